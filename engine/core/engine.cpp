@@ -1,0 +1,413 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+class NullAudio : public AudioOutput {
+ public:
+  void PlayOneShot(const std::shared_ptr<const AudioClip>&, float, float) override {}
+  void SetPaused(bool p) override { paused_ = p; }
+  bool Paused() const override { return paused_; }
+
+ private:
+  bool paused_ = false;
+};
+
+class RefusingBrowser : public Browser {
+ public:
+  bool Open(const std::string& url) override {
+    Log("BROWSER (not opened): " + url);
+    return false;
+  }
+};
+
+}  // namespace
+
+// ---- Resources ----
+
+void Resources::AddTemplate(const std::string& path, std::function<SceneObject&(Engine&)> build) {
+  templates_[path] = Template{path, std::move(build)};
+}
+const Template* Resources::FindTemplate(const std::string& path) const {
+  auto it = templates_.find(path);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+void Resources::AddPicture(Picture p) {
+  std::string path = p.path;
+  pictures_[path] = std::move(p);
+}
+const Picture* Resources::FindPicture(const std::string& path) const {
+  auto it = pictures_.find(path);
+  return it == pictures_.end() ? nullptr : &it->second;
+}
+void Resources::AddClip(std::shared_ptr<const AudioClip> clip) {
+  if (!clip) throw std::invalid_argument("null audio clip");
+  std::string name = clip->name;
+  clips_[name] = std::move(clip);
+}
+std::shared_ptr<const AudioClip> Resources::FindClip(const std::string& name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+// ---- Engine ----
+
+Engine::Engine(Services services) : services_(std::move(services)) {
+  if (!services_.wallClock) services_.wallClock = std::make_shared<SteadyWallClock>();
+  if (!services_.audio) services_.audio = std::make_shared<NullAudio>();
+  if (!services_.haptics) services_.haptics = std::make_shared<LoggingHaptics>();
+  if (!services_.browser) services_.browser = std::make_shared<RefusingBrowser>();
+  if (!services_.prefs) services_.prefs = MakeMemoryPreferenceStore();
+}
+
+Engine::~Engine() {
+  // Routines refer to components; end them before the objects go.
+  routines_.clear();
+  delayed_.clear();
+  components_.clear();
+  objects_.clear();
+}
+
+SceneObject& Engine::CreateObject(const std::string& name, SceneObject* parent) {
+  auto obj = std::make_shared<SceneObject>(*this, name, next_order_++);
+  SceneObject& ref = *obj;
+  objects_.push_back(std::move(obj));
+  if (parent) ref.SetParent(parent);
+  return ref;
+}
+
+void Engine::MarkDestroyed(SceneObject& o) {
+  if (o.destroyed_) return;
+  o.destroyed_ = true;
+  for (auto* c : o.children_) MarkDestroyed(*c);
+}
+
+void Engine::Destroy(SceneObject& obj) {
+  MarkDestroyed(obj);
+  has_destroyed_ = true;
+  if (focus_.Get() && focus_.Get()->object().Destroyed()) SetFocus(nullptr);
+}
+
+void Engine::KeepAcrossLoads(SceneObject& obj) {
+  SceneObject* root = &obj;
+  while (root->parent_) root = root->parent_;
+  root->keep_ = true;
+}
+
+SceneObject* Engine::Find(const std::string& name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name_ == name && o->ActiveInHierarchy()) return o.get();
+  return nullptr;
+}
+
+Camera* Engine::MainCamera() const {
+  for (auto* c : FindComponents<Camera>())
+    if (c->main) return c;
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::Objects() const {
+  std::vector<SceneObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+void Engine::Register(Component& c) {
+  components_.push_back(&c);
+  if (build_depth_ > 0)
+    pending_creation_.push_back(&c);
+  else
+    RunCreation(c);
+}
+
+void Engine::RunCreation(Component& c) {
+  if (c.created_ || c.object().Destroyed()) return;
+  c.created_ = true;
+  c.OnCreate();
+}
+
+void Engine::BeginBuild() { ++build_depth_; }
+
+void Engine::EndBuild() {
+  if (build_depth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
+  if (--build_depth_ > 0) return;
+  // Creation steps may build more; those queue behind and run in this loop.
+  for (std::size_t i = 0; i < pending_creation_.size(); ++i) RunCreation(*pending_creation_[i]);
+  pending_creation_.clear();
+}
+
+SceneObject& Engine::Instantiate(const Template& t, std::optional<Vec3> position,
+                                 std::optional<Quat> rotation) {
+  if (!t.build) throw std::invalid_argument("template \"" + t.path + "\" has no builder");
+  BeginBuild();
+  SceneObject* root = nullptr;
+  try {
+    root = &t.build(*this);
+    if (position) root->transform().SetPosition(*position);
+    if (rotation) root->transform().SetRotation(*rotation);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  return *root;
+}
+
+void Engine::RegisterScene(const std::string& name, std::function<void(Engine&)> build) {
+  scenes_[name] = std::move(build);
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    LogError("no scene is registered under the name \"" + name + "\"; staying in \"" +
+             active_scene_ + "\"");
+    return;
+  }
+  pending_scene_ = name;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  if (!HasScene(name)) {
+    LogError("no scene is registered under the name \"" + name + "\"; staying in \"" +
+             active_scene_ + "\"");
+    return false;
+  }
+  ApplySceneLoad(name);
+  return true;
+}
+
+void Engine::ApplySceneLoad(const std::string& name) {
+  for (auto& o : objects_) {
+    if (o->parent_ || o->destroyed_) continue;
+    if (!o->keep_) MarkDestroyed(*o);
+  }
+  SetFocus(nullptr);
+  FreeDestroyed();
+  active_scene_ = name;
+  auto build = scenes_.at(name);
+  BeginBuild();
+  try {
+    build(*this);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+}
+
+void Engine::FreeDestroyed() {
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                [](const DelayedCall& d) { return !d.target; }),
+                 delayed_.end());
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](const auto& r) { return !r->owner || r->stopped; }),
+                  routines_.end());
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [](Component* c) { return c->object().Destroyed(); }),
+                    components_.end());
+  pending_creation_.erase(
+      std::remove_if(pending_creation_.begin(), pending_creation_.end(),
+                     [](Component* c) { return c->object().Destroyed(); }),
+      pending_creation_.end());
+  // Detach destroyed children from live parents, then drop the objects.
+  for (auto& o : objects_) {
+    auto& ch = o->children_;
+    ch.erase(std::remove_if(ch.begin(), ch.end(), [](SceneObject* c) { return c->destroyed_; }),
+             ch.end());
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const auto& o) { return o->destroyed_; }),
+                 objects_.end());
+  has_destroyed_ = false;
+}
+
+void Engine::Post(std::function<void()> work) {
+  std::lock_guard lock(post_mutex_);
+  posted_.push_back(std::move(work));
+}
+
+void Engine::SetFocus(TextInput* in) {
+  if (auto* old = focus_.Get()) old->focused = false;
+  focus_ = Ref<TextInput>(in);
+  if (in) in->focused = true;
+  input_.SetTextFocused(in != nullptr);
+}
+
+void Engine::Frame(double dt) {
+  ++frame_;
+  dt_ = dt;
+  time_ += dt;
+
+  // 2. work from other threads
+  {
+    std::deque<std::function<void()>> work;
+    {
+      std::lock_guard lock(post_mutex_);
+      work.swap(posted_);
+    }
+    for (auto& w : work) w();
+  }
+
+  // Typed text goes to the focused input before behaviours look at it.
+  if (auto* in = focus_.Get()) {
+    if (!in->object().ActiveInHierarchy()) {
+      SetFocus(nullptr);
+    } else {
+      in->Type(input_.TypedText());
+      if (input_.RawKeyPressed(Key::Backspace)) in->Backspace();
+    }
+  }
+
+  auto runnable = [](Component* c) {
+    return c->created_ && !c->object().Destroyed() && c->object().ActiveInHierarchy();
+  };
+
+  // 3. first-frame steps, until none is left
+  for (bool again = true; again;) {
+    again = false;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (!c->started_ && runnable(c)) {
+        c->started_ = true;
+        c->OnFirstFrame();
+        again = true;
+      }
+    }
+  }
+
+  // 4. physics-rate steps
+  physics_acc_ += dt;
+  while (physics_acc_ >= kPhysicsStep - 1e-9) {
+    physics_acc_ -= kPhysicsStep;
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c->started_ && runnable(c)) c->OnPhysicsStep();
+    }
+  }
+
+  // 5. per-frame steps
+  {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c->started_ && runnable(c)) c->OnFrame();
+    }
+  }
+
+  // 6. delayed calls that are due. One at a time, earliest first, so that a call
+  // cancelled by an earlier one in the same frame does not run; calls made
+  // during this phase wait for the next frame.
+  {
+    const std::uint64_t batch = next_seq_;
+    for (;;) {
+      auto best = delayed_.end();
+      for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
+        if (it->seq >= batch || it->due > time_ + 1e-9) continue;
+        if (best == delayed_.end() || it->due < best->due ||
+            (it->due == best->due && it->seq < best->seq))
+          best = it;
+      }
+      if (best == delayed_.end()) break;
+      DelayedCall call = *best;
+      delayed_.erase(best);
+      if (Component* c = call.target.Get()) c->Invoke(call.op);
+    }
+  }
+
+  // 7. routines
+  {
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      RoutineEntry* r = routines_[i].get();
+      if (r->stopped || !r->owner || r->startFrame >= frame_) continue;
+      r->routine.Resume();
+      if (r->routine.Done()) r->stopped = true;
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const auto& r) { return r->stopped || !r->owner; }),
+                    routines_.end());
+  }
+
+  // 8. animators
+  {
+    std::vector<Animator*> animators;
+    for (auto* c : components_)
+      if (!c->object().Destroyed())
+        if (auto* a = dynamic_cast<Animator*>(c)) animators.push_back(a);
+    for (auto* a : animators) a->Advance(dt);
+  }
+
+  // 9. input edges
+  input_.EndFrame();
+
+  // 10. scene load, then free what was destroyed
+  if (pending_scene_) {
+    std::string name = *pending_scene_;
+    pending_scene_.reset();
+    ApplySceneLoad(name);
+  } else if (has_destroyed_) {
+    FreeDestroyed();
+  }
+}
+
+std::optional<RayHit> Engine::Raycast(const Vec3& origin, const Vec3& direction,
+                                      float maxDistance,
+                                      const std::vector<std::string>& layers) const {
+  const float len = glm::length(direction);
+  if (len < 1e-12f) return std::nullopt;
+  const Vec3 dir = direction / len;
+  std::optional<RayHit> best;
+  for (auto* col : FindComponents<Collider>()) {
+    if (!col->enabled) continue;
+    if (!layers.empty() && std::find(layers.begin(), layers.end(), col->layer) == layers.end())
+      continue;
+    // Work in the collider's own frame; the ray parameter stays the world distance
+    // because the direction is mapped without renormalising.
+    const glm::mat4 inv = glm::inverse(col->transform().LocalToWorld());
+    const Vec3 o = Vec3(inv * glm::vec4(origin, 1));
+    const Vec3 d = Vec3(inv * glm::vec4(dir, 0));
+    float t = -1;
+    if (col->shape == Collider::Shape::Sphere) {
+      const Vec3 oc = o - col->center;
+      const float a = glm::dot(d, d);
+      const float b = 2 * glm::dot(oc, d);
+      const float c = glm::dot(oc, oc) - col->radius * col->radius;
+      const float disc = b * b - 4 * a * c;
+      if (disc < 0 || a <= 0) continue;
+      const float sq = std::sqrt(disc);
+      float t0 = (-b - sq) / (2 * a), t1 = (-b + sq) / (2 * a);
+      t = t0 >= 0 ? t0 : t1;
+    } else {
+      const Vec3 lo = col->center - col->size * 0.5f, hi = col->center + col->size * 0.5f;
+      float tmin = -std::numeric_limits<float>::infinity();
+      float tmax = std::numeric_limits<float>::infinity();
+      bool miss = false;
+      for (int k = 0; k < 3 && !miss; ++k) {
+        if (std::abs(d[k]) < 1e-12f) {
+          if (o[k] < lo[k] || o[k] > hi[k]) miss = true;
+          continue;
+        }
+        float ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        tmin = std::max(tmin, ta);
+        tmax = std::min(tmax, tb);
+        if (tmin > tmax) miss = true;
+      }
+      if (miss || tmax < 0) continue;
+      t = tmin >= 0 ? tmin : tmax;
+    }
+    if (t < 0 || t > maxDistance) continue;
+    if (!best || t < best->distance) best = RayHit{col, &col->object(), t, origin + dir * t};
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/core/input.h"
+
+namespace engine {
+
+bool Input::KeyPressed(Key k) const {
+  if (text_focused_ && (k == Key::Space || k == Key::Digit1 || k == Key::N || k == Key::Backspace))
+    return false;
+  return keys_.count(k) > 0;
+}
+
+void Input::EndFrame() {
+  pressed_ = false;
+  released_ = false;
+  keys_.clear();
+  typed_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+// A collider in the object's own frame; it moves, turns and scales with it.
+class Collider : public Component {
+ public:
+  enum class Shape { Sphere, Box };
+  static Collider& AddSphere(SceneObject& o, Vec3 center, float radius, std::string layer);
+  static Collider& AddBox(SceneObject& o, Vec3 center, Vec3 size, std::string layer);
+  Shape shape = Shape::Sphere;
+  Vec3 center{0, 0, 0};
+  float radius = 0.5f;
+  Vec3 size{1, 1, 1};
+  std::string layer = "Default";
+  bool enabled = true;
+};
+
+struct RayHit {
+  Collider* collider = nullptr;
+  SceneObject* object = nullptr;
+  float distance = 0;
+  Vec3 point{0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+// A material: named colour properties. Renderers share one material unless a
+// renderer asks for a copy of its own.
+class Material {
+ public:
+  explicit Material(std::string name = "material") : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+  bool HasColor(const std::string& prop) const { return colors_.count(prop) > 0; }
+  // A property the material does not have is faulty content: std::out_of_range
+  // naming the material and the property.
+  Color GetColor(const std::string& prop) const;
+  void SetColor(const std::string& prop, const Color& c) { colors_[prop] = c; }
+  // The main colour property that most content uses.
+  static constexpr const char* kMainColor = "_Color";
+  const std::map<std::string, Color>& colors() const { return colors_; }
+
+ private:
+  std::string name_;
+  std::map<std::string, Color> colors_;
+};
+
+enum class MeshKind { Sphere, Dome, Cylinder, Cube, Disc, Quad, Torus };
+
+class Renderer : public Component {
+ public:
+  Renderer(MeshKind mesh, std::shared_ptr<Material> shared) : mesh(mesh), shared_(std::move(shared)) {}
+  MeshKind mesh;
+  bool enabled = true;
+  std::shared_ptr<Material> SharedMaterial() const { return shared_; }
+  void SetSharedMaterial(std::shared_ptr<Material> m) {
+    shared_ = std::move(m);
+    own_.reset();
+  }
+  // The renderer's own copy, made from the shared material on first use.
+  Material& OwnMaterial();
+  bool HasOwnMaterial() const { return own_ != nullptr; }
+  // What the renderer draws with: its own copy if it has one, else the shared one.
+  const Material& DrawnMaterial() const { return own_ ? *own_ : *shared_; }
+
+ private:
+  std::shared_ptr<Material> shared_;
+  std::unique_ptr<Material> own_;
+};
+
+// A camera; the first active one with `main` set is the main camera.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.1f;
+  float farClip = 200.0f;
+  bool main = true;
+  Color clearColor{0.1f, 0.1f, 0.15f, 1};
+
+  struct Ray {
+    Vec3 origin;
+    Vec3 direction;  // unit length
+  };
+  // Ray from the camera through a screen point (pixels, origin bottom-left).
+  Ray ScreenPointToRay(const Vec3& screen) const;
+  // Screen point (pixels, origin bottom-left) of a world point; z is the depth
+  // along the camera's forward axis.
+  Vec3 WorldToScreenPoint(const Vec3& world) const;
+};
+
+// A particle effect started on demand (confetti). The desktop backend draws the
+// burst from `playCount` and the time since `lastPlayTime`.
+class ParticleEffect : public Component {
+ public:
+  float duration = 3.0f;
+  int particles = 150;
+  void Play();
+  int playCount() const { return play_count_; }
+  double lastPlayTime() const { return last_play_time_; }
+  bool Playing() const;
+
+ private:
+  int play_count_ = 0;
+  double last_play_time_ = -1e9;
+};
+
+}  // namespace engine

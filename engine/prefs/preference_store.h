@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// Raised when the store cannot be opened or written. A damaged file is never
+// overwritten: it is moved aside first and the message names where it went.
+class PreferenceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The player's key-value store of integers and strings. Every write is its own
+// committed transaction, so whatever a write call returned from survives a crash
+// or a kill of the process at any later moment.
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+  // Absent keys read 0 / "".
+  virtual std::int32_t GetInt(const std::string& key) = 0;
+  virtual std::string GetString(const std::string& key) = 0;
+  virtual void SetInt(const std::string& key, std::int32_t value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+};
+
+// Plain in-memory store for tests that do not care about persistence.
+class MemoryPreferenceStore;
+std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();
+
+// SQLite-backed store. `path` is the database file; its folder is created when
+// missing. A file that is not a readable store is renamed to
+// "<path>.damaged-<timestamp>" and a fresh store is started; the rename is
+// reported through `damaged_note` (if given) so the caller can log it.
+std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem::path& path,
+                                                           std::string* damaged_note = nullptr);
+
+// Where the store lives unless told otherwise: $BUBBLEPOP_PREFS if set, else
+// $XDG_DATA_HOME/bubblepop/preferences.sqlite, else
+// $HOME/.local/share/bubblepop/preferences.sqlite.
+std::filesystem::path DefaultPreferencePath();
+
+}  // namespace engine

@@ -1,0 +1,461 @@
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/prefs/preference_store.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks the file as ours, so that some other program's database that happens to
+// sit at the path is set aside instead of being written into.
+constexpr std::int32_t kApplicationId = 0x42506f70;
+constexpr int kSchemaVersion = 1;
+
+// `value` has no declared type on purpose: that gives it no affinity, so an
+// integer stays an integer and a string of digits stays a string.
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+    "PRAGMA application_id = 1112567664;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1112567664);
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+// Only these results mean the bytes of the file are bad; anything else (locked,
+// no permission, disk full) is a problem of the surroundings and must never
+// lead to moving the player's file away.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+struct DamageFound {
+  std::string reason;
+};
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Rewinds a reused statement and drops its bindings, which point into the
+// caller's strings.
+class StatementReset {
+ public:
+  explicit StatementReset(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  StatementReset(const StatementReset&) = delete;
+  StatementReset& operator=(const StatementReset&) = delete;
+  ~StatementReset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+
+ private:
+  sqlite3_stmt* stmt_;
+};
+
+class Connection {
+ public:
+  static Connection Open(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection connection(raw, file);
+    if (rc != SQLITE_OK) {
+      throw PreferenceError("Cannot open the preference store " + Quoted(file) + ": " +
+                            (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    // Another copy of the game may hold the file for a moment.
+    sqlite3_busy_timeout(raw, 2000);
+    // The file may be anybody's; do not let its schema run anything clever.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+      throw PreferenceError("Cannot write the preference store " + Quoted(file) +
+                            ": the file is read-only");
+    }
+    return connection;
+  }
+
+  Connection() = default;
+  Connection(Connection&& other) noexcept
+      : db_(std::exchange(other.db_, nullptr)), file_(std::move(other.file_)) {}
+  Connection& operator=(Connection&& other) noexcept {
+    if (this != &other) {
+      Close();
+      db_ = std::exchange(other.db_, nullptr);
+      file_ = std::move(other.file_);
+    }
+    return *this;
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { Close(); }
+
+  void Close() {
+    if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
+  }
+
+  // A checkpoint would copy the log into the main file; a damaged file is to be
+  // moved away as it is.
+  void CloseWithoutCheckpoint() {
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Close();
+  }
+
+  const fs::path& file() const { return file_; }
+
+  [[noreturn]] void Fail(int rc, const std::string& action) const {
+    std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (IsDamage(rc)) throw DamageFound{std::move(message)};
+    throw PreferenceError("Cannot " + action + " the preference store " + Quoted(file_) + ": " +
+                          message);
+  }
+
+  // Only ever given fixed SQL; keys and values go through bound parameters.
+  void Execute(const char* sql, const std::string& action) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      Fail(rc, action);
+    }
+  }
+
+  Statement Prepare(const char* sql, const std::string& action) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    Statement stmt(raw);
+    if (rc != SQLITE_OK) Fail(rc, action);
+    return stmt;
+  }
+
+  // True while a row is there.
+  bool Step(sqlite3_stmt* stmt, const std::string& action) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(rc, action);
+  }
+
+  // The first column of the first row of a fixed query.
+  std::optional<std::string> Single(const char* sql, const std::string& action) {
+    Statement stmt = Prepare(sql, action);
+    if (!Step(stmt.get(), action)) return std::nullopt;
+    const auto* text = sqlite3_column_text(stmt.get(), 0);
+    return std::string(text ? reinterpret_cast<const char*>(text) : "");
+  }
+
+  sqlite3* db() const { return db_; }
+
+ private:
+  Connection(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {}
+
+  sqlite3* db_ = nullptr;
+  fs::path file_;
+};
+
+// Looked at before SQLite opens the file: SQLite would delete or replay a
+// journal lying beside it, and a file that is plainly no database must be moved
+// aside exactly as it was found, with its companions.
+std::optional<std::string> ForeignHeader(const fs::path& file) {
+  static constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;  // missing, or unreadable: SQLite reports that
+  std::array<char, kMagic.size()> header{};
+  in.read(header.data(), header.size());
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (got == 0) return std::nullopt;  // an empty file is an empty database
+  if (std::string_view(header.data(), got) != kMagic) return "it is not a database";
+  return std::nullopt;
+}
+
+struct Inspection {
+  bool fresh = false;
+  std::optional<std::string> damage;
+};
+
+// Reads only: nothing may be written into a file before we know it is ours.
+Inspection Inspect(Connection& connection) {
+  const std::string action = "read";
+  try {
+    if (auto verdict = connection.Single("PRAGMA integrity_check", action); verdict != "ok") {
+      return {false, "it failed the integrity check: " + verdict.value_or("no verdict")};
+    }
+    const std::string application_id =
+        connection.Single("PRAGMA application_id", action).value_or("");
+    const std::string version = connection.Single("PRAGMA user_version", action).value_or("");
+    const std::string objects =
+        connection.Single("SELECT count(*) FROM sqlite_master", action).value_or("");
+    if (objects == "0" && application_id == "0" && version == "0") return {true, std::nullopt};
+    if (application_id != std::to_string(kApplicationId)) {
+      return {false, "it is not a preference store (application id " + application_id + ")"};
+    }
+    if (version != std::to_string(kSchemaVersion)) {
+      return {false, "it has an unknown layout version " + version};
+    }
+    const std::string tables =
+        connection
+            .Single(
+                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'",
+                action)
+            .value_or("");
+    const std::string columns =
+        connection
+            .Single(
+                "SELECT group_concat(name || ':' || type || ':' || \"notnull\" || ':' || pk, ',') "
+                "FROM pragma_table_info('preferences')",
+                action)
+            .value_or("");
+    if (objects != "1" || tables != "1" || columns != "key:TEXT:1:1,value::1:0") {
+      return {false, "its tables are not those of a preference store"};
+    }
+    return {false, std::nullopt};
+  } catch (const DamageFound& damage) {
+    return {false, damage.reason};
+  }
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::array<char, 32> buffer{};
+  std::strftime(buffer.data(), buffer.size(), "%Y%m%d-%H%M%S", &utc);
+  return buffer.data();
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
+
+// Moves the damaged file, with the journal files SQLite keeps beside it, to a
+// name not yet taken. The journals must go too: left behind, they would be
+// replayed into the fresh store.
+fs::path SetAside(const fs::path& file, const std::string& reason) {
+  const fs::path base = WithSuffix(file, ".damaged-" + UtcStamp());
+  fs::path target = base;
+  auto taken = [](const fs::path& candidate) {
+    if (Exists(candidate)) return true;
+    for (const char* suffix : kCompanionSuffixes) {
+      if (Exists(WithSuffix(candidate, suffix))) return true;
+    }
+    return false;
+  };
+  for (int n = 2; taken(target); ++n) target = WithSuffix(base, "-" + std::to_string(n));
+
+  auto move = [&](const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+      throw PreferenceError("The preference store " + Quoted(file) + " is damaged (" + reason +
+                            ") and could not be moved aside to " + Quoted(to) + ": " +
+                            ec.message());
+    }
+  };
+  move(file, target);
+  for (const char* suffix : kCompanionSuffixes) {
+    if (Exists(WithSuffix(file, suffix))) {
+      move(WithSuffix(file, suffix), WithSuffix(target, suffix));
+    }
+  }
+  return target;
+}
+
+void Configure(Connection& connection, bool fresh) {
+  // WAL with a full sync makes each commit one fsync of the log, and a commit
+  // that returned is on disk even if the power goes. Where WAL is not possible
+  // (some network file systems) the rollback journal with a full sync is just
+  // as safe, only slower.
+  if (connection.Single("PRAGMA journal_mode = WAL", "configure") != "wal") {
+    connection.Execute("PRAGMA journal_mode = DELETE", "configure");
+  }
+  connection.Execute("PRAGMA synchronous = FULL", "configure");
+  if (fresh) {
+    connection.Execute(kCreateSchema, "create");
+  } else {
+    // Takes the write lock once, so an unwritable folder (no room for the
+    // log) is reported now and not at the player's first purchase.
+    connection.Execute("BEGIN IMMEDIATE; COMMIT;", "write");
+  }
+}
+
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  explicit SqlitePreferenceStore(Connection connection)
+      : connection_(std::move(connection)),
+        select_(connection_.Prepare("SELECT value FROM preferences WHERE key = ?1", "read")),
+        upsert_(connection_.Prepare(
+            "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            "write")) {}
+
+  // A value of another type, or an integer beyond 32 bits, can only come from
+  // damage or from a foreign writer; it reads as absent so that one bad value
+  // does not stop the game, and the next write replaces it.
+  std::int32_t GetInt(const std::string& key) override {
+    std::lock_guard lock(mutex_);
+    return Read(key, [](sqlite3_stmt* stmt) -> std::int32_t {
+      if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER) return 0;
+      const sqlite3_int64 value = sqlite3_column_int64(stmt, 0);
+      if (value < std::numeric_limits<std::int32_t>::min() ||
+          value > std::numeric_limits<std::int32_t>::max()) {
+        return 0;
+      }
+      return static_cast<std::int32_t>(value);
+    });
+  }
+
+  std::string GetString(const std::string& key) override {
+    std::lock_guard lock(mutex_);
+    return Read(key, [](sqlite3_stmt* stmt) -> std::string {
+      if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return {};
+      const auto* text = sqlite3_column_text(stmt, 0);
+      const int size = sqlite3_column_bytes(stmt, 0);
+      return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+    });
+  }
+
+  void SetInt(const std::string& key, std::int32_t value) override {
+    std::lock_guard lock(mutex_);
+    Write(key, [value](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 2, value); });
+  }
+
+  void SetString(const std::string& key, const std::string& value) override {
+    std::lock_guard lock(mutex_);
+    Write(key, [&value](sqlite3_stmt* stmt) {
+      return sqlite3_bind_text64(stmt, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    });
+  }
+
+ private:
+  std::string Describe(const char* verb, const std::string& key) const {
+    return std::string(verb) + " \"" + key + "\" in";
+  }
+
+  // Damage found while running is reported like any other failure; the file is
+  // set aside at the next start, never while the game has it open.
+  [[noreturn]] void Fail(int rc, const std::string& action) const {
+    try {
+      connection_.Fail(rc, action);
+    } catch (const DamageFound& damage) {
+      throw PreferenceError("Cannot " + action + " the preference store " +
+                            Quoted(connection_.file()) + ": it is damaged (" + damage.reason +
+                            ")");
+    }
+  }
+
+  void BindKey(sqlite3_stmt* stmt, const std::string& key, const std::string& action) {
+    const int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc != SQLITE_OK) Fail(rc, action);
+  }
+
+  template <typename Extract>
+  auto Read(const std::string& key, Extract extract) -> decltype(extract(nullptr)) {
+    const std::string action = Describe("read", key);
+    StatementReset reset(select_.get());
+    BindKey(select_.get(), key, action);
+    const int rc = sqlite3_step(select_.get());
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) Fail(rc, action);
+    return extract(select_.get());
+  }
+
+  // Outside a transaction each statement commits on its own, so a write that
+  // returned is already durable.
+  template <typename BindValue>
+  void Write(const std::string& key, BindValue bind_value) {
+    const std::string action = Describe("write", key);
+    StatementReset reset(upsert_.get());
+    BindKey(upsert_.get(), key, action);
+    if (const int rc = bind_value(upsert_.get()); rc != SQLITE_OK) Fail(rc, action);
+    if (const int rc = sqlite3_step(upsert_.get()); rc != SQLITE_DONE) Fail(rc, action);
+  }
+
+  std::mutex mutex_;
+  Connection connection_;
+  Statement select_;
+  Statement upsert_;
+};
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
+                                                           std::string* damaged_note) {
+  if (damaged_note) damaged_note->clear();
+  if (path.empty()) throw PreferenceError("The preference store path is empty");
+
+  std::error_code ec;
+  // Absolute, so that SQLite never reads a name starting with "file:" as a URI.
+  const fs::path file = fs::absolute(path, ec).lexically_normal();
+  if (ec) throw PreferenceError("Cannot resolve the preference store path " + Quoted(path));
+  const fs::path folder = file.parent_path();
+  fs::create_directories(folder, ec);
+  if (ec) {
+    throw PreferenceError("Cannot create the folder " + Quoted(folder) +
+                          " for the preference store " + Quoted(file) + ": " + ec.message());
+  }
+  if (fs::is_directory(file, ec)) {
+    throw PreferenceError("Cannot open the preference store " + Quoted(file) + ": it is a folder");
+  }
+
+  Connection connection;
+  Inspection inspection{false, ForeignHeader(file)};
+  if (!inspection.damage) {
+    connection = Connection::Open(file);
+    inspection = Inspect(connection);
+  }
+  std::string note;
+  if (inspection.damage) {
+    connection.CloseWithoutCheckpoint();
+    const fs::path moved = SetAside(file, *inspection.damage);
+    note = "The preference store " + Quoted(file) + " was damaged (" + *inspection.damage +
+           "); it was moved to " + Quoted(moved) + " and a fresh store was started";
+    connection = Connection::Open(file);
+    inspection = Inspect(connection);
+    if (!inspection.fresh) {
+      throw PreferenceError(note + ", but the fresh store cannot be used either");
+    }
+  }
+  std::unique_ptr<PreferenceStore> store;
+  try {
+    Configure(connection, inspection.fresh);
+    store = std::make_unique<SqlitePreferenceStore>(std::move(connection));
+  } catch (const DamageFound& damage) {
+    throw PreferenceError("Cannot set up the preference store " + Quoted(file) + ": " +
+                          damage.reason);
+  }
+  if (!note.empty()) {
+    if (damaged_note) {
+      *damaged_note = std::move(note);
+    } else {
+      std::cerr << note << '\n';
+    }
+  }
+  return store;
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// The frame order of the engine layer: creation, first-frame, physics and
+// per-frame steps, routines and delayed calls.
+#include <gtest/gtest.h>
+
+#include "engine/headless/runner.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every step it gets into a shared journal.
+struct Probe : Component {
+  std::vector<std::string>* journal;
+  std::string tag;
+  std::function<void(Probe&)> onFirst;
+  Probe(std::vector<std::string>* j, std::string t) : journal(j), tag(std::move(t)) {
+    RegisterOperation("Ping", [this] { journal->push_back(tag + ":ping"); });
+  }
+  void OnCreate() override { journal->push_back(tag + ":create"); }
+  void OnFirstFrame() override {
+    journal->push_back(tag + ":first");
+    if (onFirst) onFirst(*this);
+  }
+  void OnFrame() override { journal->push_back(tag + ":frame"); }
+  void OnPhysicsStep() override { journal->push_back(tag + ":physics"); }
+};
+
+std::vector<std::string> Only(const std::vector<std::string>& j, const std::string& suffix) {
+  std::vector<std::string> out;
+  for (auto& s : j)
+    if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+      out.push_back(s);
+  return out;
+}
+
+}  // namespace
+
+TEST(Steps, SceneLoadRunsEveryCreationStepBeforeAnyFirstFrameStep) {
+  headless::Runner r;
+  std::vector<std::string> j;
+  r.engine().RegisterScene("S", [&](Engine& e) {
+    e.CreateObject("a").AddComponent<Probe>(&j, "a");
+    e.CreateObject("b").AddComponent<Probe>(&j, "b");
+    // Creation steps wait for the whole scene: nothing ran yet.
+    EXPECT_TRUE(j.empty());
+  });
+  ASSERT_TRUE(r.Load("S"));
+  EXPECT_EQ(j, (std::vector<std::string>{"a:create", "b:create"}));
+  r.Step(1, 0.03);  // one physics step in this frame
+  EXPECT_EQ(j, (std::vector<std::string>{"a:create", "b:create", "a:first", "b:first",
+                                         "a:physics", "b:physics", "a:frame", "b:frame"}));
+}
+
+TEST(Steps, ObjectMadeDuringFirstFrameStepStartsInTheSameFrame) {
+  headless::Runner r;
+  std::vector<std::string> j;
+  r.engine().RegisterScene("S", [&](Engine& e) {
+    auto& p = e.CreateObject("a").AddComponent<Probe>(&j, "a");
+    p.onFirst = [&](Probe& self) {
+      self.engine().CreateObject("late").AddComponent<Probe>(&j, "late");
+    };
+  });
+  r.Load("S");
+  r.Step(1, 0.01);  // no physics step
+  EXPECT_EQ(j, (std::vector<std::string>{"a:create", "a:first", "late:create", "late:first",
+                                         "a:frame", "late:frame"}));
+}
+
+TEST(Steps, PhysicsStepsFollowAccumulatedTime) {
+  headless::Runner r;
+  std::vector<std::string> j;
+  r.engine().RegisterScene("S", [&](Engine& e) { e.CreateObject("a").AddComponent<Probe>(&j, "a"); });
+  r.Load("S");
+  // 0.015 per frame: physics steps come at 0.02, 0.04, 0.06 -> frames 2, 3, 4.
+  std::vector<int> perFrame;
+  for (int f = 0; f < 4; ++f) {
+    j.clear();
+    r.Step(1, 0.015);
+    perFrame.push_back(static_cast<int>(Only(j, ":physics").size()));
+  }
+  EXPECT_EQ(perFrame, (std::vector<int>{0, 1, 1, 1}));
+  j.clear();
+  r.Step(1, 0.1);  // a long frame catches up with five steps
+  EXPECT_EQ(Only(j, ":physics").size(), 5u);
+  // Physics before per-frame within the frame.
+  EXPECT_EQ(j.back(), "a:frame");
+}
+
+TEST(Steps, InactiveObjectsGetNoStepsUntilShown) {
+  headless::Runner r;
+  std::vector<std::string> j;
+  SceneObject* panel = nullptr;
+  r.engine().RegisterScene("S", [&](Engine& e) {
+    panel = &e.CreateObject("panel");
+    e.CreateObject("child", panel).AddComponent<Probe>(&j, "c");
+    panel->SetActive(false);
+  });
+  r.Load("S");
+  r.Step(3);
+  EXPECT_EQ(j, (std::vector<std::string>{"c:create"}));
+  panel->SetActive(true);
+  r.Step(1, 0.01);
+  EXPECT_EQ(j.front(), "c:create");
+  EXPECT_EQ(j[1], "c:first");
+  EXPECT_EQ(j.back(), "c:frame");
+}
+
+namespace {
+struct Counter : Component {
+  int steps = 0;
+  Routine Count(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++steps;
+      co_await NextFrame{};
+    }
+  }
+};
+}  // namespace
+
+TEST(Routines, FirstStepInlineThenOncePerFrameUntilDoneOrStopped) {
+  headless::Runner r;
+  Counter* c = nullptr;
+  r.engine().RegisterScene("S", [&](Engine& e) { c = &e.CreateObject("o").AddComponent<Counter>(); });
+  r.Load("S");
+  c->StartRoutine(c->Count(3));
+  EXPECT_EQ(c->steps, 1);  // inside the call
+  r.Step();
+  EXPECT_EQ(c->steps, 2);
+  r.Step(5);
+  EXPECT_EQ(c->steps, 3);  // ended by itself
+
+  c->steps = 0;
+  c->StartRoutine(c->Count(100));
+  c->StartRoutine(c->Count(100));
+  EXPECT_EQ(c->steps, 2);
+  r.Step();
+  EXPECT_EQ(c->steps, 4);
+  c->StopAllRoutines();
+  r.Step(3);
+  EXPECT_EQ(c->steps, 4);
+}
+
+TEST(Routines, RoutineStartedDuringAFrameFirstResumesNextFrame) {
+  headless::Runner r;
+  struct Starter : Counter {
+    bool once = false;
+    void OnFrame() override {
+      if (!once) {
+        once = true;
+        StartRoutine(Count(10));
+      }
+    }
+  };
+  Starter* s = nullptr;
+  r.engine().RegisterScene("S", [&](Engine& e) { s = &e.CreateObject("o").AddComponent<Starter>(); });
+  r.Load("S");
+  r.Step();
+  EXPECT_EQ(s->steps, 1);
+  r.Step();
+  EXPECT_EQ(s->steps, 2);
+}
+
+TEST(DelayedCalls, RunInDueOrderThenCallOrderAndCanBeCancelled) {
+  headless::Runner r;
+  std::vector<std::string> j;
+  Probe* a = nullptr;
+  Probe* b = nullptr;
+  r.engine().RegisterScene("S", [&](Engine& e) {
+    a = &e.CreateObject("a").AddComponent<Probe>(&j, "a");
+    b = &e.CreateObject("b").AddComponent<Probe>(&j, "b");
+  });
+  r.Load("S");
+  r.Step();
+  j.clear();
+  b->CallLater("Ping", 0.5);
+  a->CallLater("Ping", 0.5);
+  a->CallLater("Ping", 0.25);
+  r.Step(14, 0.02);  // 0.28 s
+  EXPECT_EQ(Only(j, ":ping"), (std::vector<std::string>{"a:ping"}));
+  r.Step(12, 0.02);  // 0.52 s: same due time keeps the order of the calls
+  EXPECT_EQ(Only(j, ":ping"), (std::vector<std::string>{"a:ping", "b:ping", "a:ping"}));
+
+  j.clear();
+  a->CallLater("Ping", 0.1);
+  b->CallLater("Ping", 0.1);
+  EXPECT_TRUE(a->HasPendingCall("Ping"));
+  a->CancelCalls();
+  EXPECT_FALSE(a->HasPendingCall("Ping"));
+  r.Step(10, 0.02);
+  EXPECT_EQ(Only(j, ":ping"), (std::vector<std::string>{"b:ping"}));
+}
+
+TEST(DelayedCalls, UnknownOperationIsALoggedErrorNotACrash) {
+  headless::Runner r;
+  std::vector<std::string> j;
+  Probe* a = nullptr;
+  r.engine().RegisterScene("S", [&](Engine& e) { a = &e.CreateObject("a").AddComponent<Probe>(&j, "a"); });
+  r.Load("S");
+  DebugLog::Get().Clear();
+  a->CallLater("NoSuchThing", 0);
+  r.Step();
+  bool found = false;
+  for (auto& l : r.Log()) found |= l.find("NoSuchThing") != std::string::npos;
+  EXPECT_TRUE(found);
+}
+
+TEST(MainThreadQueue, PostedWorkRunsOnTheNextFrameInOrder) {
+  headless::Runner r;
+  r.engine().RegisterScene("S", [](Engine&) {});
+  r.Load("S");
+  std::vector<int> done;
+  std::thread t([&] {
+    for (int i = 0; i < 100; ++i) r.engine().Post([&done, i] { done.push_back(i); });
+  });
+  t.join();
+  EXPECT_TRUE(done.empty());
+  r.Step();
+  ASSERT_EQ(done.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(done[i], i);
+}
