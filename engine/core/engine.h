@@ -15,6 +15,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/overlay.h"
 #include "engine/core/physics.h"
 #include "engine/core/platform.h"
 #include "engine/core/random.h"
@@ -161,6 +162,9 @@ class Engine {
   WallClock& wallClock() { return *services_.wallClock; }
   Services& services() { return services_; }
 
+  // Modal overlays of platform services (drawn by the desktop player).
+  OverlayStack& overlays() { return overlays_; }
+
   // The scene's sky material (its "_Color" and "_Color2" are drawn as a gradient).
   std::shared_ptr<Material> skyMaterial;
 
@@ -216,6 +220,7 @@ class Engine {
   std::mutex post_mutex_;
   std::deque<std::function<void()>> posted_;
   Ref<TextInput> focus_;
+  OverlayStack overlays_;
   bool has_destroyed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -184,6 +185,18 @@ std::optional<std::string> ForeignHeader(const fs::path& file) {
   return std::nullopt;
 }
 
+// The check can list hundreds of pages; the first real line says enough.
+std::string FirstProblem(const std::string& verdict) {
+  std::size_t begin = 0;
+  while (begin < verdict.size()) {
+    const std::size_t end = std::min(verdict.find('\n', begin), verdict.size());
+    const std::string line = verdict.substr(begin, end - begin);
+    if (!line.empty() && !line.starts_with("***")) return line;
+    begin = end + 1;
+  }
+  return "no verdict";
+}
+
 struct Inspection {
   bool fresh = false;
   std::optional<std::string> damage;
@@ -194,7 +207,7 @@ Inspection Inspect(Connection& connection) {
   const std::string action = "read";
   try {
     if (auto verdict = connection.Single("PRAGMA integrity_check", action); verdict != "ok") {
-      return {false, "it failed the integrity check: " + verdict.value_or("no verdict")};
+      return {false, "it failed the integrity check: " + FirstProblem(verdict.value_or(""))};
     }
     const std::string application_id =
         connection.Single("PRAGMA application_id", action).value_or("");

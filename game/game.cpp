@@ -1,0 +1,1 @@
+// Anchor of the game library; the code lives in match/, feedback/, screens/, scenes/.
