@@ -34,7 +34,9 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 static_assert(kApplicationId == 1112567664);
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path) {
+  return "\"" + path.string() + "\"";
+}
 
 // Only these results mean the bytes of the file are bad; anything else (locked,
 // no permission, disk full) is a problem of the surroundings and must never
@@ -122,7 +124,10 @@ class Connection {
   const fs::path& file() const { return file_; }
 
   [[noreturn]] void Fail(int rc, const std::string& action) const {
-    std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), action);
+  }
+
+  [[noreturn]] void Fail(int rc, std::string message, const std::string& action) const {
     if (IsDamage(rc)) throw DamageFound{std::move(message)};
     throw PreferenceError("Cannot " + action + " the preference store " + Quoted(file_) + ": " +
                           message);
@@ -132,8 +137,9 @@ class Connection {
   void Execute(const char* sql, const std::string& action) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+      std::string message = sqlite3_errmsg(db_);
       if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      Fail(rc, action);
+      Fail(rc, std::move(message), action);
     }
   }
 
@@ -321,10 +327,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   explicit SqlitePreferenceStore(Connection connection)
       : connection_(std::move(connection)),
         select_(connection_.Prepare("SELECT value FROM preferences WHERE key = ?1", "read")),
-        upsert_(connection_.Prepare(
-            "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-            "write")) {}
+        upsert_(connection_.Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+                                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                    "write")) {}
 
   // A value of another type, or an integer beyond 32 bits, can only come from
   // damage or from a foreign writer; it reads as absent so that one bad value
@@ -365,35 +370,30 @@ class SqlitePreferenceStore final : public PreferenceStore {
   }
 
  private:
-  std::string Describe(const char* verb, const std::string& key) const {
-    return std::string(verb) + " \"" + key + "\" in";
-  }
-
   // Damage found while running is reported like any other failure; the file is
   // set aside at the next start, never while the game has it open.
-  [[noreturn]] void Fail(int rc, const std::string& action) const {
+  [[noreturn]] void Fail(int rc, const char* verb, const std::string& key) const {
+    const std::string action = std::string(verb) + " \"" + key + "\" in";
     try {
       connection_.Fail(rc, action);
     } catch (const DamageFound& damage) {
       throw PreferenceError("Cannot " + action + " the preference store " +
-                            Quoted(connection_.file()) + ": it is damaged (" + damage.reason +
-                            ")");
+                            Quoted(connection_.file()) + ": it is damaged (" + damage.reason + ")");
     }
   }
 
-  void BindKey(sqlite3_stmt* stmt, const std::string& key, const std::string& action) {
+  void BindKey(sqlite3_stmt* stmt, const std::string& key, const char* verb) {
     const int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (rc != SQLITE_OK) Fail(rc, action);
+    if (rc != SQLITE_OK) Fail(rc, verb, key);
   }
 
   template <typename Extract>
   auto Read(const std::string& key, Extract extract) -> decltype(extract(nullptr)) {
-    const std::string action = Describe("read", key);
     StatementReset reset(select_.get());
-    BindKey(select_.get(), key, action);
+    BindKey(select_.get(), key, "read");
     const int rc = sqlite3_step(select_.get());
     if (rc == SQLITE_DONE) return {};
-    if (rc != SQLITE_ROW) Fail(rc, action);
+    if (rc != SQLITE_ROW) Fail(rc, "read", key);
     return extract(select_.get());
   }
 
@@ -401,11 +401,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // returned is already durable.
   template <typename BindValue>
   void Write(const std::string& key, BindValue bind_value) {
-    const std::string action = Describe("write", key);
     StatementReset reset(upsert_.get());
-    BindKey(upsert_.get(), key, action);
-    if (const int rc = bind_value(upsert_.get()); rc != SQLITE_OK) Fail(rc, action);
-    if (const int rc = sqlite3_step(upsert_.get()); rc != SQLITE_DONE) Fail(rc, action);
+    BindKey(upsert_.get(), key, "write");
+    if (const int rc = bind_value(upsert_.get()); rc != SQLITE_OK) Fail(rc, "write", key);
+    if (const int rc = sqlite3_step(upsert_.get()); rc != SQLITE_DONE) Fail(rc, "write", key);
   }
 
   std::mutex mutex_;

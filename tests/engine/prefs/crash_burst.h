@@ -25,8 +25,10 @@ inline BurstWrite Burst(std::int64_t n) {
   const std::string id = std::to_string(n);
   switch (n % 3) {
     case 0:
-      return {BurstWrite::Kind::kInt, "int'" + id,
-              static_cast<std::int32_t>(static_cast<std::uint32_t>(n) * 2654435761u), {}};
+      return {BurstWrite::Kind::kInt,
+              "int'" + id,
+              static_cast<std::int32_t>(static_cast<std::uint32_t>(n) * 2654435761u),
+              {}};
     case 1:
       return {BurstWrite::Kind::kString, "str;" + id, 0,
               "value " + id + " \"'; --" + std::string(static_cast<std::size_t>(n % 500), 'x')};

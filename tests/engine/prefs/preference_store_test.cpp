@@ -4,10 +4,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -166,8 +166,8 @@ TEST_P(StoreContract, TrickyTextsRoundTripAsValuesAndAsKeys) {
 }
 
 TEST_P(StoreContract, IntegersRoundTripAcrossTheWholeRange) {
-  const std::vector<std::int32_t> values = {0, 1, -1, 10, INT32_MAX, INT32_MIN, INT32_MAX - 1,
-                                            INT32_MIN + 1};
+  const std::vector<std::int32_t> values = {
+      0, 1, -1, 10, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
   for (std::size_t i = 0; i < values.size(); ++i) {
     store().SetInt("n" + std::to_string(i), values[i]);
   }
@@ -224,7 +224,8 @@ class SqliteStore : public ::testing::Test {
     {
       auto store = Open();
       for (int i = 0; i < 60; ++i) {
-        store->SetString("key" + std::to_string(i), std::string(3000, static_cast<char>('a' + i % 26)));
+        store->SetString("key" + std::to_string(i),
+                         std::string(3000, static_cast<char>('a' + i % 26)));
       }
     }
     EXPECT_FALSE(fs::exists(WithSuffix(File(), "-wal")));
@@ -321,9 +322,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"TextFile", FromHealthy([](std::string) { return "Gems=12\nName=Ann\n"s; })},
         DamageCase{"Zeros", FromHealthy([](std::string) { return std::string(8192, '\0'); })},
-        DamageCase{"HeaderOnly", FromHealthy([](std::string bytes) { return bytes.substr(0, 100); })},
-        DamageCase{"Truncated",
-                   FromHealthy([](std::string bytes) { return bytes.substr(0, bytes.size() / 2); })},
+        DamageCase{"HeaderOnly",
+                   FromHealthy([](std::string bytes) { return bytes.substr(0, 100); })},
+        DamageCase{"Truncated", FromHealthy([](std::string bytes) {
+                     return bytes.substr(0, bytes.size() / 2);
+                   })},
         DamageCase{"SmashedPage", FromHealthy([](std::string bytes) {
                      for (std::size_t i = 4096; i < 4096 + 64; ++i) bytes[i] = '\x5a';
                      return bytes;
@@ -396,8 +399,9 @@ TEST_F(SqliteStore, LockedStoreIsAnErrorAndStaysInPlace) {
   Open()->SetInt("Gems", 6);
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA journal_mode = DELETE; PRAGMA locking_mode = EXCLUSIVE;"
-                                 "BEGIN EXCLUSIVE; INSERT INTO preferences VALUES('x', 1);",
+  ASSERT_EQ(sqlite3_exec(holder,
+                         "PRAGMA journal_mode = DELETE; PRAGMA locking_mode = EXCLUSIVE;"
+                         "BEGIN EXCLUSIVE; INSERT INTO preferences VALUES('x', 1);",
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(holder);
@@ -411,8 +415,8 @@ TEST_F(SqliteStore, LockedStoreIsAnErrorAndStaysInPlace) {
 TEST_F(SqliteStore, UnusableLocationsAreClearErrors) {
   WriteBytes(dir_.path() / "plain-file", "x");
   fs::create_directory(dir_.path() / "folder");
-  for (const fs::path& path : {dir_.path() / "plain-file" / "sub" / "prefs.sqlite",
-                               dir_.path() / "folder", fs::path()}) {
+  for (const fs::path& path :
+       {dir_.path() / "plain-file" / "sub" / "prefs.sqlite", dir_.path() / "folder", fs::path()}) {
     SCOPED_TRACE(path.string());
     try {
       OpenSqlitePreferenceStore(path);
@@ -430,8 +434,10 @@ TEST_F(SqliteStore, ReadOnlyStoreIsAnErrorAndIsLeftAlone) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   Open()->SetInt("Gems", 6);
   const std::string before = ReadBytes(File());
+  // A read-only file, then a writable file in a folder with no room for the log.
   fs::permissions(File(), fs::perms::owner_read);
   EXPECT_THROW(Open(), PreferenceError);
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_THROW(Open(), PreferenceError);
   fs::permissions(dir_.path(), fs::perms::owner_all);
@@ -511,7 +517,8 @@ TEST_F(SqliteStore, EveryAcknowledgedWriteSurvivesAKill) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the writer ended by itself, status " << status;
     ASSERT_GE(acked.size(), kill_after);
-    for (std::size_t i = 0; i < acked.size(); ++i) ASSERT_EQ(acked[i], next + (long long)i);
+    for (std::size_t i = 0; i < acked.size(); ++i)
+      ASSERT_EQ(acked[i], next + static_cast<long long>(i));
 
     for (long long n : acked) {
       auto write = prefs_test::Burst(n);
@@ -591,8 +598,7 @@ TEST_F(DefaultPath, FollowsTheVariablesInOrder) {
     Set("XDG_DATA_HOME", c.data_home);
     Set("HOME", c.home);
     EXPECT_EQ(DefaultPreferencePath(), fs::path(c.expected))
-        << c.prefs.value_or("-") << " " << c.data_home.value_or("-") << " "
-        << c.home.value_or("-");
+        << c.prefs.value_or("-") << " " << c.data_home.value_or("-") << " " << c.home.value_or("-");
   }
   Set("BUBBLEPOP_PREFS", std::nullopt);
   Set("XDG_DATA_HOME", std::nullopt);
