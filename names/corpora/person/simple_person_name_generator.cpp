@@ -1,0 +1,74 @@
+#include "names/corpora/person/simple_person_name_generator.h"
+
+#include <iterator>
+
+namespace Wordloom::Scripts::ModernNameGenerators {
+
+namespace {
+
+const char16_t* const kAmerican[] = {
+#include "data/forenames_american.inc"
+};
+const char16_t* const kDutch[] = {u"aad"};
+const char16_t* const kFrench[] = {
+#include "data/forenames_french.inc"
+};
+const char16_t* const kGerman[] = {u"achim"};
+const char16_t* const kIcelandic[] = {u"aage"};
+const char16_t* const kIndian[] = {u"abhay"};
+const char16_t* const kIrish[] = {
+#include "data/forenames_irish.inc"
+};
+const char16_t* const kItalian[] = {
+#include "data/forenames_italian.inc"
+};
+const char16_t* const kJapanese[] = {
+#include "data/forenames_japanese.inc"
+};
+const char16_t* const kRussian[] = {u"aaron"};
+const char16_t* const kSpanish[] = {
+#include "data/forenames_spanish.inc"
+};
+const char16_t* const kSwedish[] = {
+#include "data/forenames_swedish.inc"
+};
+
+template <std::size_t N>
+PartDefinition::WordList MakeList(const char16_t* const (&entries)[N]) {
+  return PartDefinition::WordList(std::begin(entries), std::end(entries));
+}
+
+}  // namespace
+
+PartDefinition::SourceMap MakeForenameSource() {
+  PartDefinition::SourceMap source(12);
+  source.Add(u"American", MakeList(kAmerican));
+  source.Add(u"Dutch", MakeList(kDutch));
+  source.Add(u"French", MakeList(kFrench));
+  source.Add(u"German", MakeList(kGerman));
+  source.Add(u"Icelandic", MakeList(kIcelandic));
+  source.Add(u"Indian", MakeList(kIndian));
+  source.Add(u"Irish", MakeList(kIrish));
+  source.Add(u"Italian", MakeList(kItalian));
+  source.Add(u"Japanese", MakeList(kJapanese));
+  source.Add(u"Russian", MakeList(kRussian));
+  source.Add(u"Spanish", MakeList(kSpanish));
+  source.Add(u"Swedish", MakeList(kSwedish));
+  return source;
+}
+
+const std::shared_ptr<PartDefinition>& SimplePersonNameGenerator::s_forename() {
+  static const std::shared_ptr<PartDefinition> part =
+      std::make_shared<PartDefinition>(MakeForenameSource(), Mode::Markov, 12, MarkovMode::Word, 2);
+  return part;
+}
+
+SimplePersonNameGenerator::SimplePersonNameGenerator() {
+  SetName(u"Name");
+  SetSupportedTypes({u"American", u"Dutch", u"French", u"German", u"Icelandic", u"Indian", u"Irish",
+                     u"Italian", u"Japanese", u"Russian", u"Spanish", u"Swedish"});
+  SetDefinitionFormats({std::make_shared<const DefinitionFormat>(
+      u"Forename", std::vector<Alternative>{Alternative(u"{0}", {s_forename()})})});
+}
+
+}  // namespace Wordloom::Scripts::ModernNameGenerators

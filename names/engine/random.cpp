@@ -1,0 +1,92 @@
+#include "names/engine/random.h"
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Wordloom::Scripts {
+
+namespace {
+
+std::uint64_t SplitMix64(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t Rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
+
+std::uint64_t ClockSeed() {
+  static std::atomic<std::uint64_t> s_counter{0};
+  const auto ticks = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const std::uint64_t serial = s_counter.fetch_add(1, std::memory_order_relaxed);
+  return ticks ^ (serial * 0xD1B54A32D192ED03ULL);
+}
+
+}  // namespace
+
+Random::Random() : Random(ClockSeed()) {}
+
+Random::Random(std::uint64_t seed) {
+  for (auto& word : m_state) word = SplitMix64(seed);
+}
+
+std::uint64_t Random::NextBits() {
+  const std::uint64_t result = Rotl(m_state[1] * 5, 7) * 9;
+  const std::uint64_t t = m_state[1] << 17;
+  m_state[2] ^= m_state[0];
+  m_state[3] ^= m_state[1];
+  m_state[1] ^= m_state[2];
+  m_state[0] ^= m_state[3];
+  m_state[2] ^= t;
+  m_state[3] = Rotl(m_state[3], 45);
+  return result;
+}
+
+std::int32_t Random::Next(std::int32_t maxExclusive) {
+  if (maxExclusive <= 0) {
+    throw std::invalid_argument("Random::Next: maxExclusive must be positive, got " +
+                                std::to_string(maxExclusive));
+  }
+  // Lemire's multiply-and-reject: unbiased for every bound.
+  const auto range = static_cast<std::uint32_t>(maxExclusive);
+  std::uint64_t product = (NextBits() >> 32) * range;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < range) {
+    const std::uint32_t threshold = (0u - range) % range;
+    while (low < threshold) {
+      product = (NextBits() >> 32) * range;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<std::int32_t>(product >> 32);
+}
+
+double Random::NextDouble() {
+  return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+}
+
+namespace detail {
+
+std::size_t DrawIndex(IRandom& random, std::size_t count, const char* what) {
+  if (count == 0 || count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    throw std::out_of_range(std::string("cannot draw ") + what + " from " + std::to_string(count) +
+                            " choices");
+  }
+  const std::int32_t drawn = random.Next(static_cast<std::int32_t>(count));
+  if (drawn < 0 || static_cast<std::size_t>(drawn) >= count) {
+    throw std::out_of_range(std::string("random source returned ") + std::to_string(drawn) +
+                            " for " + what + ", outside [0, " + std::to_string(count) + ")");
+  }
+  return static_cast<std::size_t>(drawn);
+}
+
+}  // namespace detail
+
+}  // namespace Wordloom::Scripts

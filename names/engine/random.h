@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace Wordloom::Scripts {
+
+// The caller's pseudo-random generator object. Builders and the generators they make hold a
+// share of it (std::shared_ptr), because a generator cached by a part goes on drawing from the
+// object of the call that built it for the rest of the process. How many draws each operation
+// takes, and in which order, is behaviour; an interface lets tests script and record them.
+class IRandom {
+ public:
+  virtual ~IRandom() = default;
+
+  // A uniform integer in [0, maxExclusive). maxExclusive must be positive.
+  virtual std::int32_t Next(std::int32_t maxExclusive) = 0;
+
+  // A uniform real in [0, 1).
+  virtual double NextDouble() = 0;
+};
+
+// The package's own generator: xoshiro256** with its state spread by splitmix64.
+class Random final : public IRandom {
+ public:
+  // Seeded from the clock, mixed with a process-wide counter so that objects made within the
+  // same clock tick still differ.
+  Random();
+  explicit Random(std::uint64_t seed);
+
+  // Throws std::invalid_argument when maxExclusive is not positive.
+  std::int32_t Next(std::int32_t maxExclusive) override;
+  double NextDouble() override;
+
+ private:
+  std::uint64_t NextBits();
+
+  std::array<std::uint64_t, 4> m_state{};
+};
+
+namespace detail {
+
+// One draw of a position in [0, count), checked on both sides: a count that the generator
+// interface cannot express, or an answer outside the range (a faulty IRandom), throws instead
+// of indexing out of bounds. `what` names the draw in the message.
+std::size_t DrawIndex(IRandom& random, std::size_t count, const char* what);
+
+}  // namespace detail
+
+}  // namespace Wordloom::Scripts

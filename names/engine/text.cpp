@@ -1,0 +1,118 @@
+#include "names/engine/text.h"
+
+#include <unicode/uchar.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace Wordloom::Scripts {
+
+namespace {
+
+bool IsHighSurrogate(char32_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+[[noreturn]] void BadUtf8(std::size_t offset) {
+  throw std::invalid_argument("FromUtf8: malformed UTF-8 at byte " + std::to_string(offset));
+}
+
+}  // namespace
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (IsHighSurrogate(cp)) {
+      if (i + 1 >= text.size() || !IsLowSurrogate(text[i + 1])) {
+        throw std::invalid_argument("ToUtf8: unpaired high surrogate at position " +
+                                    std::to_string(i));
+      }
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (IsLowSurrogate(cp)) {
+      throw std::invalid_argument("ToUtf8: unpaired low surrogate at position " +
+                                  std::to_string(i));
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::u16string FromUtf8(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    std::size_t extra = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+      out.push_back(static_cast<char16_t>(lead));
+      ++i;
+      continue;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = lead & 0x1F;
+      minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = lead & 0x0F;
+      minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = lead & 0x07;
+      minimum = 0x10000;
+    } else {
+      BadUtf8(i);
+    }
+    if (i + extra >= text.size()) BadUtf8(i);
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<std::uint8_t>(text[i + k]);
+      if ((next & 0xC0) != 0x80) BadUtf8(i + k);
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) BadUtf8(i);
+    if (cp < 0x10000) {
+      out.push_back(static_cast<char16_t>(cp));
+    } else {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::u16string ToLowerInvariant(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& unit : out) {
+    // A code unit on its own: surrogates map to themselves, and every simple mapping of a BMP
+    // character stays in the BMP.
+    const UChar32 lower = u_tolower(static_cast<UChar32>(unit));
+    if (lower <= 0xFFFF) unit = static_cast<char16_t>(lower);
+  }
+  return out;
+}
+
+}  // namespace Wordloom::Scripts
