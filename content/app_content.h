@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/engine.h"
+
+namespace content {
+
+// Registers every scene and resource of the app on the engine: the match's
+// resources, the scenes "Splash", "Disclaimer" and "Game Scene".
+void RegisterAll(engine::Engine& engine);
+
+}  // namespace content

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "game/match/board.h"
+#include "game/match/game_type.h"
+#include "game/match/pop_button.h"
+
+#if BP_HAVE_NAMES
+#include "names/corpora/person/simple_person_name_generator.h"
+#endif
+
+namespace game {
+
+// The match: set-up of both sides and the board, the turns, the legality of the
+// player's pops, the computer opponent, the pointer and the board handling, the
+// end and the statistics.
+class GameManager : public engine::Component {
+ public:
+  static GameManager* Instance;
+
+  GameManager();
+  ~GameManager() override;
+
+  // --- fields the scene may set; the screens read and write some of them ---
+  GameType GameMode = GameType::TURNS;
+  int CurrentLine = -1;
+  int LastButton = -1;
+  bool TurnPlayer = true;
+  std::string Playername = "Player";
+  int PlayerFlag = 0;
+  int TurnNo = 0;
+  int NumMoves = 0;
+  bool GameFinished = false;
+  bool GameStarted = false;
+  engine::Ref<game::Board> Board;
+  std::string aiName = "Opponent";
+  int aiFlag = 0;
+  engine::Color PlayerColour{0, 0, 0, 0};
+
+  // A generated forename of one of six origins, title-cased, half the time
+  // followed by a number from 0 to 68.
+  std::string GenerateName();
+  // Starts a match in the mode set before the call, on the current board.
+  void StartGame();
+  // Hands the player's turn over once the player has popped in it.
+  void PlayerEndsTurn();
+  // Shows the game-over panel (called by name one second after the end).
+  void GameOver2();
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  friend struct MatchTestAccess;
+
+  void SetUpPlayer();
+  void SetUpOpponent();
+  void SetUpBoard();
+  void NextTurn();
+  bool PlanOpponentTurn();
+  bool TryPop(PopButton& button);
+  bool CanMove(int checkLine, int checkNumber) const;
+  void GameOver();
+  void AITurn();
+  void PlayerBranch();
+  void OpponentBranch();
+  bool DeveloperKey(engine::Key key) const;
+  void Pulse(engine::HapticPattern pattern);
+  engine::Transform& ProxyTransform() const;
+  game::Board& CurrentBoard() const;
+
+  int playerMovesPerformedThisTurn = 0;
+  engine::ObjRef keyCursor;
+  engine::ObjRef cam;
+  engine::Vec3 mPrevPos{0, 0, 0};
+  engine::Vec3 mPosDelta{0, 0, 0};
+  engine::Quat startRot{1, 0, 0, 0};
+  double lastClick = 0;
+  bool popped = false;
+  bool haptics = true;
+  int aiDirection = 0;
+  int aiDesiredMoves = 0;
+  int aiMovesPerformed = 0;
+  bool aiLocked = false;
+  double aiLastMove = 0;
+  int aiNextMove = 0;
+  engine::Color colourAI{0, 0, 0, 0};
+#if BP_HAVE_NAMES
+  const Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator m_generator;
+#endif
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/scenes/disclaimer.h"
+
+#include "game/scenes/level_changer.h"
+
+namespace game {
+
+void Disclaimer::OnCreate() {
+  RegisterOperation("ToggleChanged", [this] { ToggleChanged(); });
+  RegisterOperation("OkClicked", [this] { OkClicked(); });
+  RegisterOperation("OpenPrivacyPolicy", [this] { OpenPrivacyPolicy(); });
+}
+
+void Disclaimer::ToggleChanged() {
+  buttonOk->SetActive(toggle->isOn);
+}
+
+void Disclaimer::OkClicked() {
+  engine().prefs().SetInt("DisclaimerAgreed", 1);
+  engine::SceneObject* changerObject = engine().Find("Level Changer");
+  LevelChanger* changer = changerObject ? changerObject->GetComponent<LevelChanger>() : nullptr;
+  if (!changer) {
+    engine::LogError("the disclaimer scene has no \"Level Changer\" with a LevelChanger");
+    return;
+  }
+  changer->FadeToLevel("Game Scene");
+}
+
+void Disclaimer::OpenPrivacyPolicy() {
+  engine().browser().Open(privacyPolicyUrl);
+}
+
+}  // namespace game

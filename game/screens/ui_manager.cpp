@@ -1,0 +1,320 @@
+#include "game/screens/ui_manager.h"
+
+#include <cstdlib>
+
+#include "game/match/game_manager.h"
+#include "game/match/game_type.h"
+#include "game/scenes/level_changer.h"
+#include "game/screens/colour_button.h"
+#include "game/screens/unlock_manager.h"
+
+namespace game {
+
+UIManager* UIManager::Instance = nullptr;
+
+UIManager::~UIManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void UIManager::OnCreate() {
+  Instance = this;
+  const std::pair<const char*, void (UIManager::*)()> ops[] = {
+      {"ShowPanelMainMenu", &UIManager::ShowPanelMainMenu},
+      {"ShowPanelName", &UIManager::ShowPanelName},
+      {"ShowPanelFlag", &UIManager::ShowPanelFlag},
+      {"ShowPanelOptions", &UIManager::ShowPanelOptions},
+      {"ShowPanelColour", &UIManager::ShowPanelColour},
+      {"ShowPanelPause", &UIManager::ShowPanelPause},
+      {"ShowPanelHelp", &UIManager::ShowPanelHelp},
+      {"ShowPanelReward", &UIManager::ShowPanelReward},
+      {"ShowPanelRate", &UIManager::ShowPanelRate},
+      {"ShowPanelGameHUD", &UIManager::ShowPanelGameHUD},
+      {"ShowPanelGameOver", &UIManager::ShowPanelGameOver},
+      {"UpdateLabelGems", &UIManager::UpdateLabelGems},
+      {"UpdateFreeMode", &UIManager::UpdateFreeMode},
+      {"SaveName", &UIManager::SaveName},
+      {"NewGame", &UIManager::NewGame},
+      {"StartGame", &UIManager::StartGame},
+      {"StartGameFree", &UIManager::StartGameFree},
+      {"ShowReward", &UIManager::ShowReward},
+      {"OpenRatingPage", &UIManager::OpenRatingPage},
+      {"ToggleAudio", &UIManager::ToggleAudio},
+      {"ToggleHaptics", &UIManager::ToggleHaptics},
+      {"SetUpNewTurn", &UIManager::SetUpNewTurn},
+      {"ShowEndTurnButton", &UIManager::ShowEndTurnButton},
+      {"HideEndTurnButton", &UIManager::HideEndTurnButton},
+      {"EndTurnClicked", &UIManager::EndTurnClicked},
+      {"SetName", &UIManager::SetName},
+  };
+  for (const auto& [name, fn] : ops) RegisterOperation(name, [this, fn] { (this->*fn)(); });
+}
+
+void UIManager::OnFirstFrame() {
+  auto& prefs = engine().prefs();
+  if (prefs.GetString("Playername").empty()) {
+    ShowPanelName();
+  } else {
+    ShowPanelMainMenu();
+  }
+  engine().audio().SetPaused(prefs.GetInt("MuteAudio") == 1);
+  if (prefs.GetInt("TotalGames") > 5 && prefs.GetInt("SeenRate") == 0) {
+    prefs.SetInt("SeenRate", 1);
+    ShowPanelRate();
+  }
+}
+
+void UIManager::OnFrame() {
+  const auto& input = engine().input();
+  if (panelName->ActiveSelf() && input.KeyPressed(engine::Key::Return)) SaveName();
+  if (input.KeyPressed(engine::Key::Escape)) ShowPanelPause();
+}
+
+bool UIManager::UIOpen() const {
+  return !panelGameHUD->ActiveSelf();
+}
+
+void UIManager::HideAllPanels() {
+  for (const engine::ObjRef* panel :
+       {&panelMainMenu, &panelGameHUD, &panelGameOver, &panelName, &panelFlag, &panelOptions,
+        &panelColour, &panelPause, &panelHelp, &panelReward, &panelRate})
+    (*panel)->SetActive(false);
+}
+
+// ---- panels ----
+
+void UIManager::ShowPanelMainMenu() {
+  HideAllPanels();
+  panelMainMenu->SetActive(true);
+  UpdateLabelGems();
+  UpdateFreeMode();
+}
+
+void UIManager::ShowPanelName() {
+  HideAllPanels();
+  panelName->SetActive(true);
+  // Typing goes straight into the name without a click on the field first.
+  engine().SetFocus(inputName.Get());
+}
+
+void UIManager::ShowPanelFlag() {
+  HideAllPanels();
+  panelFlag->SetActive(true);
+  UnlockManager::Instance->UpdateFlag();
+}
+
+void UIManager::ShowPanelOptions() {
+  HideAllPanels();
+  panelOptions->SetActive(true);
+  UpdateAudioLabel();
+  UpdateHapticsLabel();
+}
+
+void UIManager::ShowPanelColour() {
+  HideAllPanels();
+  panelColour->SetActive(true);
+  for (ColourButton* button : engine().FindComponents<ColourButton>()) button->SetUp();
+}
+
+void UIManager::ShowPanelPause() {
+  HideAllPanels();
+  panelPause->SetActive(true);
+}
+
+void UIManager::ShowPanelHelp() {
+  HideAllPanels();
+  panelHelp->SetActive(true);
+}
+
+void UIManager::ShowPanelReward() {
+  HideAllPanels();
+  panelReward->SetActive(true);
+}
+
+void UIManager::ShowPanelRate() {
+  HideAllPanels();
+  panelRate->SetActive(true);
+}
+
+// ---- main menu ----
+
+void UIManager::UpdateLabelGems() {
+  labelGems->text = std::to_string(engine().prefs().GetInt("Gems"));
+}
+
+void UIManager::UpdateFreeMode() {
+  labelFreeMode->SetActive(!UnlockManager::IsFreeModeUnlocked());
+}
+
+// ---- name entry ----
+
+void UIManager::SaveName() {
+  const std::string typed = inputName->text;
+  engine::Log(typed);
+  const std::string name = typed.empty() ? std::string("Player") : typed;
+  auto& prefs = engine().prefs();
+  prefs.SetString("Playername", name);
+  GameManager::Instance->Playername = name;
+  if (prefs.GetInt("FlagChosen") != 0) {
+    ShowPanelMainMenu();
+  } else {
+    ShowPanelFlag();
+  }
+}
+
+// ---- options ----
+
+void UIManager::UpdateAudioLabel() {
+  labelAudio->text = engine().prefs().GetInt("MuteAudio") != 0 ? "AUDIO: OFF" : "AUDIO: ON";
+}
+
+void UIManager::UpdateHapticsLabel() {
+  labelHaptics->text = engine().prefs().GetInt("HapticsOff") != 0 ? "HAPTICS: OFF" : "HAPTICS: ON";
+}
+
+void UIManager::ToggleAudio() {
+  auto& prefs = engine().prefs();
+  if (prefs.GetInt("MuteAudio") != 0) {
+    prefs.SetInt("MuteAudio", 0);
+    engine().audio().SetPaused(false);
+  } else {
+    prefs.SetInt("MuteAudio", 1);
+    engine().audio().SetPaused(true);
+  }
+  UpdateAudioLabel();
+}
+
+void UIManager::ToggleHaptics() {
+  auto& prefs = engine().prefs();
+  prefs.SetInt("HapticsOff", prefs.GetInt("HapticsOff") != 0 ? 0 : 1);
+  UpdateHapticsLabel();
+}
+
+// ---- match starts, new game, reward and rating ----
+
+void UIManager::StartGame() {
+  GameManager::Instance->GameMode = GameType::TURNS;
+  GameManager::Instance->StartGame();
+  if (engine().prefs().GetInt("TotalGames") <= 2) ShowPanelHelp();
+}
+
+void UIManager::StartGameFree() {
+  if (UnlockManager::IsFreeModeUnlocked()) {
+    GameManager::Instance->GameMode = GameType::FREE;
+    GameManager::Instance->StartGame();
+  } else if (UnlockManager::CanAffordFreeMode()) {
+    UnlockManager::UnlockFreeMode();
+  } else {
+    ShowPanelReward();
+  }
+}
+
+void UIManager::NewGame() {
+  LevelChanger::Instance->ReloadLevel();
+}
+
+void UIManager::ShowReward() {
+  engine::SceneObject* adManager = engine().Find("Ad Manager");
+  if (!adManager) return;
+  adManager->SendMessage("ShowRewardAd");
+}
+
+void UIManager::OpenRatingPage() {
+  engine().browser().Open(storeUrl);
+  ShowPanelMainMenu();
+}
+
+// ---- match displays ----
+
+void UIManager::ShowFlagPicture(engine::Image* image, int flag) {
+  image->SetPicture(UnlockManager::FlagPicturePath(flag));
+}
+
+void UIManager::ShowPanelGameHUD() {
+  HideAllPanels();
+  panelGameHUD->SetActive(true);
+  const GameManager& match = *GameManager::Instance;
+  auto* player = flagPlayer->GetComponent<engine::Image>();
+  auto* opponent = flagOpponent->GetComponent<engine::Image>();
+  if (match.GameMode == GameType::TURNS) {
+    ShowFlagPicture(player, match.PlayerFlag);
+    ShowFlagPicture(opponent, match.aiFlag);
+  } else {
+    ShowFlagPicture(player, match.PlayerFlag);
+    ShowFlagPicture(opponent, match.PlayerFlag);
+  }
+  labelGems->object().SetActive(false);
+}
+
+void UIManager::SetUpNewTurn() {
+  HideEndTurnButton();
+  const GameManager& match = *GameManager::Instance;
+  if (match.GameMode == GameType::TURNS) {
+    flagPlayer->SetActive(match.TurnPlayer);
+    flagOpponent->SetActive(!match.TurnPlayer);
+  }
+  nameCard->GetComponent<engine::Animator>()->SetTrigger("Animate");
+  CallLater("SetName", 0.125);
+}
+
+void UIManager::SetName() {
+  const GameManager& match = *GameManager::Instance;
+  labelName->text =
+      (match.TurnPlayer || match.GameMode == GameType::FREE) ? match.Playername : match.aiName;
+}
+
+void UIManager::ShowEndTurnButton() {
+  buttonEndTurn->SetActive(true);
+}
+
+void UIManager::HideEndTurnButton() {
+  buttonEndTurn->SetActive(false);
+}
+
+void UIManager::EndTurnClicked() {
+  GameManager::Instance->PlayerEndsTurn();
+}
+
+void UIManager::ShowPanelGameOver() {
+  HideAllPanels();
+  panelGameOver->SetActive(true);
+  SetUpNewTurn();
+  const GameManager& match = *GameManager::Instance;
+  labelGOWinner->text = match.TurnPlayer ? match.Playername : match.aiName;
+  ShowFlagPicture(winnerFlag.Get(), match.TurnPlayer ? match.PlayerFlag : match.aiFlag);
+  if (match.GameMode == GameType::TURNS) {
+    auto& prefs = engine().prefs();
+    const std::int32_t wins = prefs.GetInt("TotalWins");
+    const std::int32_t losses = prefs.GetInt("TotalLosses");
+    labelGOTurns->text = "After " + std::to_string(match.TurnNo) + " turns";
+    labelGOWins->text = "YOUR WINS: " + std::to_string(wins);
+    labelGOLosses->text = "YOUR LOSSES: " + std::to_string(losses);
+    labelGORatio->text = RatioText(wins, losses);
+    labelGOGemEarned->SetActive(match.TurnPlayer);
+  } else {
+    labelGOTurns->object().SetActive(false);
+    labelGOWins->object().SetActive(false);
+    labelGOLosses->object().SetActive(false);
+    labelGORatio->object().SetActive(false);
+    labelGOGemEarned->SetActive(false);
+  }
+}
+
+std::int64_t UIManager::GCD(std::int32_t a, std::int32_t b) {
+  // In 64 bits neither the remainder of INT_MIN by -1 nor |INT_MIN| overflows.
+  std::int64_t x = a, y = b;
+  while (y != 0) {
+    const std::int64_t r = x % y;
+    x = y;
+    y = r;
+  }
+  return x < 0 ? -x : x;
+}
+
+std::string UIManager::RatioText(std::int32_t wins, std::int32_t losses) {
+  const std::int64_t g = GCD(wins, losses);
+  const std::int64_t w = g == 0 ? 0 : wins / g;
+  const std::int64_t l = g == 0 ? 0 : losses / g;
+  return "RATIO: " + std::to_string(w) + ":" + std::to_string(l);
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#pragma once
+
+// Shared harness of the match tests: the real game scene on a headless runner,
+// with a seeded random source, a memory preference store, optionally a board
+// shape of the test's own in place of the four game boards, and access to the
+// match's private state where a test has to set up or read a plan.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/app_content.h"
+#include "content/match/board_templates.h"
+#include "engine/headless/runner.h"
+#include "game/feedback/effects_manager.h"
+#include "game/match/board.h"
+#include "game/match/game_manager.h"
+#include "game/match/pop_button.h"
+#include "game/screens/ui_manager.h"
+
+namespace game {
+
+struct MatchTestAccess {
+  static int& aiDirection(GameManager& g) { return g.aiDirection; }
+  static int& aiDesiredMoves(GameManager& g) { return g.aiDesiredMoves; }
+  static int& aiMovesPerformed(GameManager& g) { return g.aiMovesPerformed; }
+  static bool& aiLocked(GameManager& g) { return g.aiLocked; }
+  static double& aiLastMove(GameManager& g) { return g.aiLastMove; }
+  static int& aiNextMove(GameManager& g) { return g.aiNextMove; }
+  static double& lastClick(GameManager& g) { return g.lastClick; }
+  static engine::Quat& startRot(GameManager& g) { return g.startRot; }
+  static engine::Color& colourAI(GameManager& g) { return g.colourAI; }
+  static bool& haptics(GameManager& g) { return g.haptics; }
+  static bool& popped(GameManager& g) { return g.popped; }
+  static int& playerMoves(GameManager& g) { return g.playerMovesPerformedThisTurn; }
+  static bool TryPop(GameManager& g, PopButton& b) { return g.TryPop(b); }
+  static bool CanMove(GameManager& g, int line, int number) { return g.CanMove(line, number); }
+  static void NextTurn(GameManager& g) { g.NextTurn(); }
+  static bool Plan(GameManager& g) { return g.PlanOpponentTurn(); }
+  static float& t(EffectsManager& e) { return e.t; }
+};
+
+}  // namespace game
+
+namespace matchtest {
+
+using Access = game::MatchTestAccess;
+using engine::HapticPattern;
+using engine::headless::Runner;
+
+// Rows of bubbles one unit apart, as a board of the test's own.
+inline content::BoardShape Rows(const std::vector<int>& counts) {
+  return content::RowsShape("Test Board", counts);
+}
+
+struct GameSetup {
+  std::uint32_t seed = 1;
+  // Stored before the scene loads. A stored name opens the main menu.
+  std::string playerName = "Tester";
+  int totalGames = 3;
+  bool wallFollowsFrames = true;
+  std::optional<content::BoardShape> board;  // replaces all four game boards
+  std::function<void(engine::PreferenceStore&)> prefs;
+};
+
+class Game {
+ public:
+  explicit Game(GameSetup s = {}) : prefs_(engine::MakeMemoryPreferenceStore()) {
+    engine::DebugLog::Get().Clear();
+    if (!s.playerName.empty()) prefs_->SetString("Playername", s.playerName);
+    prefs_->SetInt("FlagChosen", 1);
+    prefs_->SetInt("TotalGames", s.totalGames);
+    if (s.prefs) s.prefs(*prefs_);
+    Runner::Options o;
+    o.seed = s.seed;
+    o.prefs = prefs_;
+    o.wallFollowsFrames = s.wallFollowsFrames;
+    runner_ = std::make_unique<Runner>(o);
+    content::RegisterAll(runner_->engine());
+    if (s.board)
+      for (int n = 0; n < 4; ++n)
+        content::RegisterBoardTemplate(runner_->engine(), "Boards/Board " + std::to_string(n),
+                                       *s.board);
+    EXPECT_TRUE(runner_->Load("Game Scene"));
+    runner_->Step(1);  // first frame: set-up of both sides and the board
+  }
+
+  Runner& r() { return *runner_; }
+  engine::Engine& e() { return runner_->engine(); }
+  engine::PreferenceStore& prefs() { return *prefs_; }
+  game::GameManager& gm() { return *game::GameManager::Instance; }
+  game::UIManager& ui() { return *game::UIManager::Instance; }
+  game::Board& board() { return *gm().Board; }
+  game::PopButton& bubble(int line, int number) { return board().Button(line, number); }
+  engine::Transform& boardTransform() { return board().transform(); }
+
+  // Lets the opening zoom end, so that screen points stay put.
+  void Settle() {
+    ASSERT_TRUE(r().StepUntil([&] { return e().MainCamera()->fieldOfView <= 60.0f; }, 2000));
+  }
+
+  // Starts a match as the developer key does: no help panel, the mode as set.
+  void Start(game::GameType mode = game::GameType::TURNS) {
+    gm().GameMode = mode;
+    r().Key(engine::Key::Digit1);
+    r().Step(1);
+  }
+
+  engine::Vec2 ScreenOf(int line, int number) {
+    return r().ScreenPointOf(bubble(line, number).object().transform().Position());
+  }
+  // A whole press of the pointer on a bubble (move, press, release).
+  void Tap(int line, int number) { r().Tap(ScreenOf(line, number)); }
+  // A press on empty sky beside the board.
+  engine::Vec2 Sky() const { return {40, 40}; }
+
+  bool AllPopped() {
+    for (int l = 0; l < board().LineCount(); ++l)
+      for (int i = 0; i < board().LineLength(l); ++i)
+        if (!bubble(l, i).Popped) return false;
+    return true;
+  }
+  // Pops every bubble of the board without the rules (set-up of a position).
+  void MarkPopped(int line, int number) { bubble(line, number).Popped = true; }
+
+  std::size_t Pulses(HapticPattern p) {
+    const auto& v = r().haptics().pulses;
+    return static_cast<std::size_t>(std::count(v.begin(), v.end(), p));
+  }
+  std::size_t LogCount(const std::string& line) { return engine::DebugLog::Get().Count(line); }
+  std::vector<std::string> LogSince(std::size_t from) {
+    auto lines = engine::DebugLog::Get().Lines();
+    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
+            lines.end()};
+  }
+  std::size_t LogSize() { return engine::DebugLog::Get().Lines().size(); }
+
+  bool PanelShown(const engine::ObjRef& panel) { return panel->ActiveSelf(); }
+
+ private:
+  std::shared_ptr<engine::PreferenceStore> prefs_;
+  std::unique_ptr<Runner> runner_;
+};
+
+}  // namespace matchtest

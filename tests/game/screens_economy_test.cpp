@@ -1,0 +1,303 @@
+// Gems, flags, background colours and the free mode: prices, ownership,
+// purchases (refused when short, never charged twice) and the flag chooser.
+#include <algorithm>
+
+#include "tests/game/screens_flow_fixture.h"
+
+using screens_test::App;
+
+namespace {
+
+class EconomyTest : public ::testing::Test {
+ protected:
+  App app;
+  void OpenWith(int gems, int flagChosen = 1) {
+    app.prefs().SetString("Playername", "Ada");
+    app.prefs().SetInt("FlagChosen", flagChosen);
+    app.prefs().SetInt("TotalGames", 3);
+    app.prefs().SetInt("Gems", gems);
+    app.OpenGame();
+    app.recording()->writes.clear();
+  }
+  int Gems() { return app.prefs().GetInt("Gems"); }
+  std::vector<std::string>& Writes() { return app.recording()->writes; }
+  game::ColourButton& Swatch(int n) {
+    return app.Get<game::ColourButton>("Colour " + std::to_string(n));
+  }
+};
+
+}  // namespace
+
+// ---- flags ----
+
+TEST_F(EconomyTest, FirstFlagChoiceIsFreeAndStaysOwned) {
+  OpenWith(3, /*flagChosen=*/0);
+  app.ui().ShowPanelFlag();
+  for (int n : {0, 1, 57, 206}) {
+    app.unlock().SetFlag(n);
+    EXPECT_EQ(app.Text("Label Flag Choose"), "CHOOSE") << n;
+    EXPECT_FALSE(app.Shown("Label Flag Cost")) << n;
+  }
+  app.unlock().SetFlag(57);
+  ASSERT_TRUE(app.Click("Button Flag Select"));
+  EXPECT_EQ(app.prefs().GetInt("Flag"), 57);
+  EXPECT_EQ(app.prefs().GetInt("FlagUnlocked57"), 1);
+  EXPECT_EQ(app.prefs().GetInt("FlagChosen"), 1);
+  EXPECT_EQ(Gems(), 3);
+  EXPECT_EQ(app.match().PlayerFlag, 57);
+  EXPECT_EQ(app.Panel(), "Panel Main Menu");
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"Flag", "FlagUnlocked57", "FlagChosen"}));
+  // After the first choice only flag 0 and the chosen flag are owned.
+  EXPECT_TRUE(game::UnlockManager::IsFlagUnlocked(0));
+  EXPECT_TRUE(game::UnlockManager::IsFlagUnlocked(57));
+  EXPECT_FALSE(game::UnlockManager::IsFlagUnlocked(58));
+}
+
+struct FlagBuyCase {
+  int gems;
+  int flag;
+  std::string panel;
+  int gemsAfter;
+  bool owned;
+};
+class FlagPurchaseTest : public ::testing::TestWithParam<FlagBuyCase> {};
+
+TEST_P(FlagPurchaseTest, BuysOnlyWhatTheBalanceCovers) {
+  const auto& c = GetParam();
+  App app;
+  app.prefs().SetString("Playername", "Ada");
+  app.prefs().SetInt("FlagChosen", 1);
+  app.prefs().SetInt("Flag", 3);
+  app.prefs().SetInt("FlagUnlocked3", 1);
+  app.prefs().SetInt("Gems", c.gems);
+  app.OpenGame();
+  app.ui().ShowPanelFlag();
+  app.unlock().SetFlag(c.flag);
+  const bool wasOwned = game::UnlockManager::IsFlagUnlocked(c.flag);
+  EXPECT_EQ(app.Text("Label Flag Choose"), wasOwned ? "CHOOSE" : "UNLOCK");
+  EXPECT_EQ(app.Shown("Label Flag Cost"), !wasOwned);
+  if (!wasOwned) {
+    EXPECT_EQ(app.Text("Label Flag Cost"), "10");
+  }
+  ASSERT_TRUE(app.Click("Button Flag Select"));
+  EXPECT_EQ(app.Panel(), c.panel);
+  EXPECT_EQ(app.prefs().GetInt("Gems"), c.gemsAfter);
+  EXPECT_EQ(game::UnlockManager::IsFlagUnlocked(c.flag), c.owned);
+  EXPECT_EQ(app.prefs().GetInt("Flag"), c.owned ? c.flag : 3);
+  EXPECT_EQ(app.match().PlayerFlag, c.owned ? c.flag : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Economy, FlagPurchaseTest,
+    ::testing::Values(FlagBuyCase{9, 120, "Panel Reward", 9, false},     // short: the offer
+                      FlagBuyCase{-4, 120, "Panel Reward", -4, false},   // short: untouched
+                      FlagBuyCase{10, 120, "Panel Main Menu", 0, true},  // exactly the price
+                      FlagBuyCase{27, 206, "Panel Main Menu", 17, true},
+                      FlagBuyCase{0, 0, "Panel Main Menu", 0, true},    // flag 0 is free
+                      FlagBuyCase{0, 3, "Panel Main Menu", 0, true}));  // owned: no charge
+
+TEST_F(EconomyTest, FlagChooserWrapsAroundAndResets) {
+  OpenWith(0);
+  app.prefs().SetInt("Flag", 206);
+  app.unlock().ResetFlag();
+  app.unlock().NextFlag();
+  EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 0);
+  app.unlock().PreviousFlag();
+  EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 206);
+  app.unlock().SetFlag(10);
+  app.unlock().ResetFlag();
+  EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 206);
+}
+
+TEST_F(EconomyTest, FlagPictureShownWhenPresentAndNoneOtherwise) {
+  app.engine().resources().AddPicture({"Flags/flag7", 2, 1, {}});
+  OpenWith(0);
+  app.ui().ShowPanelFlag();
+  app.unlock().SetFlag(7);
+  EXPECT_EQ(app.Get<engine::Image>("Image Flag").picture, "Flags/flag7");
+  app.unlock().SetFlag(8);
+  EXPECT_EQ(app.Get<engine::Image>("Image Flag").picture, "");
+}
+
+TEST_F(EconomyTest, FlagNumbersOutsideTheRangeAreRefused) {
+  OpenWith(500, /*flagChosen=*/0);
+  app.ui().ShowPanelFlag();
+  app.unlock().SetFlag(12);
+  for (int bad : {-1, 207, 100000, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(bad);
+    engine::DebugLog::Get().Clear();
+    app.unlock().SetFlag(bad);
+    EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 12);
+    EXPECT_FALSE(game::UnlockManager::UnlockFlag(bad));
+    EXPECT_FALSE(game::UnlockManager::IsFlagUnlocked(bad));
+    EXPECT_EQ(engine::DebugLog::Get().Lines().size(), 2u);  // both refusals are logged
+  }
+  // The same through a control bound with a number.
+  auto& jump =
+      app.engine().CreateObject("Jump", app.Object("Panel Flag")).AddComponent<engine::Button>();
+  jump.onClick = {&app.unlock(), "SetFlag", 207};
+  jump.Click();
+  EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 12);
+  EXPECT_TRUE(Writes().empty());
+  EXPECT_EQ(Gems(), 500);
+}
+
+TEST_F(EconomyTest, StoredFlagOutsideTheRangeStartsTheChooserOnFlagZero) {
+  app.prefs().SetInt("Flag", std::numeric_limits<int>::max());
+  OpenWith(50);
+  EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 0);
+  app.unlock().PreviousFlag();
+  EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 206);
+}
+
+// ---- every purchase refuses a short balance ----
+
+TEST_F(EconomyTest, UnaffordablePurchasesAreRefusedAndChangeNothing) {
+  struct Case {
+    const char* what;
+    int gems;
+    std::function<bool()> buy;
+  };
+  const std::vector<Case> cases = {
+      {"flag, 9 gems", 9, [] { return game::UnlockManager::UnlockFlag(40); }},
+      {"flag, no gems", 0, [] { return game::UnlockManager::UnlockFlag(40); }},
+      {"colour, 4 gems", 4, [this] { return app.unlock().UnlockColour(4); }},
+      {"colour, negative balance", -20, [this] { return app.unlock().UnlockColour(4); }},
+      {"free mode, 4 gems", 4, [] { return game::UnlockManager::UnlockFreeMode(); }},
+  };
+  OpenWith(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.prefs().SetInt("Gems", c.gems);
+    Writes().clear();
+    EXPECT_FALSE(c.buy());
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Gems(), c.gems);
+  }
+  EXPECT_FALSE(game::UnlockManager::IsFlagUnlocked(40));
+  EXPECT_FALSE(game::UnlockManager::IsColourUnlocked(4));
+  EXPECT_FALSE(game::UnlockManager::IsFreeModeUnlocked());
+}
+
+TEST_F(EconomyTest, PurchasesWriteBalanceThenOwnershipAndRefreshTheCounter) {
+  OpenWith(22);
+  EXPECT_TRUE(game::UnlockManager::UnlockFlag(40));
+  EXPECT_TRUE(app.unlock().UnlockColour(4));
+  EXPECT_TRUE(game::UnlockManager::UnlockFreeMode());
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"Gems", "FlagUnlocked40", "Gems", "ColourUnlocked4",
+                                                "Gems", "FreeModeUnlocked"}));
+  EXPECT_EQ(Gems(), 2);
+  EXPECT_EQ(app.Text("Gem Counter"), "2");
+  EXPECT_FALSE(app.Shown("Free Mode Lock"));
+  // Owned things are never sold again.
+  app.prefs().SetInt("Gems", 30);
+  Writes().clear();
+  EXPECT_FALSE(game::UnlockManager::UnlockFlag(40));
+  EXPECT_FALSE(app.unlock().UnlockColour(4));
+  EXPECT_FALSE(game::UnlockManager::UnlockFreeMode());
+  EXPECT_FALSE(game::UnlockManager::UnlockFlag(0));
+  EXPECT_FALSE(app.unlock().UnlockColour(0));
+  EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(EconomyTest, ColourNumbersOutsideThePaletteAreRefused) {
+  OpenWith(100);
+  const int size = static_cast<int>(app.unlock().BGColours.size());
+  EXPECT_FALSE(app.unlock().UnlockColour(size));
+  EXPECT_FALSE(app.unlock().UnlockColour(-1));
+  EXPECT_TRUE(Writes().empty());
+}
+
+// ---- colours ----
+
+TEST_F(EconomyTest, ColourZeroIsOwnedAndAppliedAtOnce) {
+  OpenWith(0);
+  app.prefs().SetInt("BGColour", 2);
+  ASSERT_TRUE(app.Click("Button Colour"));
+  EXPECT_TRUE(Swatch(0).Unlocked);
+  EXPECT_FALSE(app.Shown("Lock 0"));
+  EXPECT_TRUE(app.Shown("Lock 1"));
+  ASSERT_TRUE(app.Click("Colour 0"));
+  EXPECT_EQ(app.prefs().GetInt("BGColour"), 0);
+  EXPECT_EQ(app.match().PlayerColour, app.unlock().BGColours[0]);
+  EXPECT_EQ(app.Panel(), "Panel Main Menu");
+}
+
+TEST_F(EconomyTest, ColourShortOfGemsOffersTheReward) {
+  OpenWith(4);
+  ASSERT_TRUE(app.Click("Button Colour"));
+  ASSERT_TRUE(app.Click("Colour 3"));
+  EXPECT_EQ(app.Panel(), "Panel Reward");
+  EXPECT_EQ(Gems(), 4);
+  EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(EconomyTest, ColourBoughtFirstAndAppliedOnTheSecondPress) {
+  OpenWith(5);
+  const engine::Color before = app.match().PlayerColour;
+  ASSERT_TRUE(app.Click("Button Colour"));
+  ASSERT_TRUE(app.Click("Colour 3"));
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_EQ(app.prefs().GetInt("ColourUnlocked3"), 1);
+  EXPECT_TRUE(Swatch(3).Unlocked);
+  EXPECT_FALSE(app.Shown("Lock 3"));
+  EXPECT_EQ(app.Panel(), "Panel Colour");
+  EXPECT_EQ(app.prefs().GetInt("BGColour"), 0);
+  EXPECT_EQ(app.match().PlayerColour, before);
+
+  ASSERT_TRUE(app.Click("Colour 3"));
+  const engine::Color chosen = app.unlock().BGColours[3];
+  EXPECT_EQ(app.prefs().GetInt("BGColour"), 3);
+  EXPECT_EQ(app.match().PlayerColour, chosen);
+  EXPECT_EQ(game::EffectsManager::Instance->DesiredColour(), chosen);
+  EXPECT_EQ(app.Panel(), "Panel Main Menu");
+  EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(EconomyTest, ColourOwnedInTheStoreIsNeverChargedAgain) {
+  OpenWith(12);
+  ASSERT_TRUE(app.Click("Button Colour"));
+  ASSERT_FALSE(Swatch(6).Unlocked);
+  // Bought since the swatch last looked (another swatch, another screen).
+  app.prefs().SetInt("ColourUnlocked6", 1);
+  ASSERT_TRUE(app.Click("Colour 6"));
+  EXPECT_EQ(Gems(), 12);
+  EXPECT_EQ(app.prefs().GetInt("BGColour"), 6);
+  EXPECT_EQ(app.Panel(), "Panel Main Menu");
+}
+
+// ---- free mode ----
+
+TEST_F(EconomyTest, FreeModeOfferedBoughtThenStarted) {
+  OpenWith(4);
+  ASSERT_TRUE(app.Shown("Free Mode Lock"));
+  ASSERT_TRUE(app.Click("Button Free Mode"));
+  EXPECT_EQ(app.Panel(), "Panel Reward");
+  EXPECT_EQ(Gems(), 4);
+
+  app.prefs().SetInt("Gems", 7);
+  app.ui().ShowPanelMainMenu();
+  ASSERT_TRUE(app.Click("Button Free Mode"));
+  EXPECT_EQ(Gems(), 2);
+  EXPECT_EQ(app.prefs().GetInt("FreeModeUnlocked"), 1);
+  EXPECT_FALSE(app.Shown("Free Mode Lock"));
+  EXPECT_EQ(app.Text("Gem Counter"), "2");
+  EXPECT_FALSE(app.match().GameStarted);
+  EXPECT_EQ(app.Panel(), "Panel Main Menu");
+
+  ASSERT_TRUE(app.Click("Button Free Mode"));
+  EXPECT_TRUE(app.match().GameStarted);
+  EXPECT_EQ(app.match().GameMode, game::GameType::FREE);
+  EXPECT_EQ(app.Panel(), "Panel Game HUD");  // no help panel in the free mode
+  EXPECT_EQ(Gems(), 2);
+}
+
+TEST_F(EconomyTest, FreeModeOwnedStartsWithoutPayingEvenEarly) {
+  app.prefs().SetInt("FreeModeUnlocked", 1);
+  OpenWith(9);
+  app.prefs().SetInt("TotalGames", 0);
+  EXPECT_FALSE(app.Shown("Free Mode Lock"));
+  ASSERT_TRUE(app.Click("Button Free Mode"));
+  EXPECT_EQ(app.Panel(), "Panel Game HUD");
+  EXPECT_EQ(Gems(), 9);
+}
