@@ -2,6 +2,9 @@
 #include <string>
 
 #include "content/match/match_content.h"
+#ifdef BP_HAVE_ADS
+#include "content/ads/ad_content.h"
+#endif
 #include "content/scenes/fade.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_kit.h"
@@ -237,6 +240,10 @@ struct Builder {
 
 void BuildGameScene(engine::Engine& e) {
   BuildMatchObjects(e);
+#ifdef BP_HAVE_ADS
+  // Kept across loads: the copy built by a reload removes itself.
+  BuildAdManager(e);
+#endif
 
   auto& ui = e.CreateObject("UI Manager").AddComponent<game::UIManager>();
   ui.storeUrl = ui::FromEnvironment("BUBBLEPOP_STORE_URL", ui.storeUrl);

@@ -204,7 +204,7 @@ TEST_F(MatchFlowTest, FreeModeDisplaysAndGameOverHideTheStatistics) {
     EXPECT_FALSE(app.Shown(label)) << label;
   EXPECT_EQ(app.Text("Label Turns"), turnsBefore);
   EXPECT_EQ(app.Get<engine::Image>("Winner Flag").picture,
-            app.match().TurnPlayer ? "Flags/flag9" : "");
+            "Flags/flag" + std::to_string(app.match().TurnPlayer ? 9 : app.match().aiFlag));
 }
 
 TEST_F(MatchFlowTest, NameCardAnimatesAndNamesTheSideToMoveAfterAnEighthSecond) {

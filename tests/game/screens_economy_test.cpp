@@ -109,14 +109,15 @@ TEST_F(EconomyTest, FlagChooserWrapsAroundAndResets) {
   EXPECT_EQ(app.unlock().CurrentSelectedFlag(), 206);
 }
 
-TEST_F(EconomyTest, FlagPictureShownWhenPresentAndNoneOtherwise) {
-  app.engine().resources().AddPicture({"Flags/flag7", 2, 1, {}});
+TEST_F(EconomyTest, FlagPictureFollowsTheChooser) {
   OpenWith(0);
   app.ui().ShowPanelFlag();
   app.unlock().SetFlag(7);
   EXPECT_EQ(app.Get<engine::Image>("Image Flag").picture, "Flags/flag7");
-  app.unlock().SetFlag(8);
-  EXPECT_EQ(app.Get<engine::Image>("Image Flag").picture, "");
+  app.unlock().NextFlag();
+  EXPECT_EQ(app.Get<engine::Image>("Image Flag").picture, "Flags/flag8");
+  app.unlock().SetFlag(206);
+  EXPECT_EQ(app.Get<engine::Image>("Image Flag").picture, "Flags/flag206");
 }
 
 TEST_F(EconomyTest, FlagNumbersOutsideTheRangeAreRefused) {

@@ -281,6 +281,7 @@ TEST_F(ScreensTest, EscapeDuringAMatchPausesAndResumeReturns) {
 TEST_F(ScreensTest, RewardWithoutAdManagerDoesNothing) {
   Returning();
   app.OpenGame();
+  if (auto* real = app.engine().Find("Ad Manager")) app.engine().Destroy(*real);
   app.ui().ShowPanelReward();
   engine::DebugLog::Get().Clear();
   ASSERT_TRUE(app.Click("Button Watch Video"));
@@ -291,6 +292,7 @@ TEST_F(ScreensTest, RewardWithoutAdManagerDoesNothing) {
 TEST_F(ScreensTest, RewardAsksTheAdManagerByMessageAndKeepsThePanel) {
   Returning();
   app.OpenGame();
+  if (auto* real = app.engine().Find("Ad Manager")) app.engine().Destroy(*real);
   auto& ads = app.engine().CreateObject("Ad Manager").AddComponent<FakeAdManager>();
   app.ui().ShowPanelReward();
   ASSERT_TRUE(app.Click("Button Watch Video"));

@@ -1,0 +1,150 @@
+#include "ads/google_ad_manager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "ads/ad_manager.h"
+
+namespace game {
+
+using engine::ads_services::AdRequest;
+
+std::string FormatAmount(double amount) {
+  if (std::isnan(amount)) return "NaN";
+  if (std::isinf(amount)) return amount > 0 ? "Infinity" : "-Infinity";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, amount);
+  std::string out(buf, res.ptr);
+  std::replace(out.begin(), out.end(), 'e', 'E');
+  return out;
+}
+
+void GoogleAdManager::HandOver::Push(Item item) {
+  std::lock_guard lock(mutex);
+  items.push_back(std::move(item));
+}
+
+std::deque<GoogleAdManager::HandOver::Item> GoogleAdManager::HandOver::Take() {
+  std::lock_guard lock(mutex);
+  std::deque<Item> out;
+  out.swap(items);
+  return out;
+}
+
+GoogleAdManager::GoogleAdManager() {
+  RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
+}
+
+GoogleAdManager::~GoogleAdManager() {
+  // The service outlives every scene: its events must not reach a manager that
+  // is gone.
+  if (rewardAd) SubscribeRewardAdEvents(false);
+}
+
+void GoogleAdManager::OnFirstFrame() {
+  RequestReward();
+}
+
+void GoogleAdManager::OnFrame() {
+  for (auto& item : handOver_->Take()) {
+    if (object().Destroyed()) return;
+    if (item.rewarded)
+      HandleUserEarnedReward(item.sender, item.reward);
+    else
+      EndRequest();
+  }
+}
+
+bool GoogleAdManager::MissingAdUnitId() const {
+  if (!rewardID.empty()) return false;
+  engine::LogError("no ad-unit id is set on \"" + object().name() +
+                   "\": rewarded videos cannot load");
+  return true;
+}
+
+void GoogleAdManager::RequestReward() {
+  RewardedVideo* shared = &RewardedVideo::Instance();
+  // The service keeps one rewarded-video object for the process, so the handlers
+  // are added once and stay. Taking them off and on again for every load would
+  // leave a moment in which an event raised on the service's thread meets no
+  // handler and a watched video goes unpaid.
+  if (rewardAd != shared) {
+    if (rewardAd) SubscribeRewardAdEvents(false);
+    rewardAd = shared;
+    SubscribeRewardAdEvents(true);
+  }
+  if (MissingAdUnitId()) return;
+  rewardAd->LoadAd(AdRequest::Builder().Build(), rewardID);
+}
+
+void GoogleAdManager::SubscribeRewardAdEvents(bool subscribe) {
+  if (!subscribe) {
+    rewardAd->Loaded.Remove(this);
+    rewardAd->Opening.Remove(this);
+    rewardAd->Rewarded.Remove(this);
+    rewardAd->Closed.Remove(this);
+    return;
+  }
+  // The handlers reach only the hand-over, never this manager, since they may
+  // run on the service's thread at any time.
+  auto handOver = handOver_;
+  rewardAd->Loaded.Add(this, &GoogleAdManager::HandleRewardedAdLoaded);
+  rewardAd->Opening.Add(this, &GoogleAdManager::HandleRewardedAdOpening);
+  rewardAd->Rewarded.Add(this, [handOver](RewardedVideo* sender, const Reward& reward) {
+    handOver->Push({true, sender, reward});
+  });
+  rewardAd->Closed.Add(this, [handOver](RewardedVideo* sender, const EventArgs& args) {
+    HandleRewardedAdClosed(sender, args);
+    handOver->Push({false, sender, {}});
+  });
+}
+
+void GoogleAdManager::ShowRewardAd() {
+  if (MissingAdUnitId()) {
+    // No id, no video ever: end the request instead of retrying without end.
+    EndRequest();
+    return;
+  }
+  if (rewardAd && rewardAd->IsLoaded()) {
+    rewardAd->Show();
+    RequestReward();  // the next video loads while this one plays
+    return;
+  }
+  engine::Log("ERROR: Reward not loaded");
+  RequestReward();
+  CallLater("ShowRewardAd", 0.5);
+}
+
+void GoogleAdManager::HandleRewardedAdLoaded(RewardedVideo*, const EventArgs&) {
+  engine::Log("HandleRewardedAdLoaded event received");
+}
+
+void GoogleAdManager::HandleRewardedAdOpening(RewardedVideo*, const EventArgs&) {
+  engine::Log("HandleRewardedAdOpening event received");
+}
+
+void GoogleAdManager::HandleRewardedAdClosed(RewardedVideo*, const EventArgs&) {
+  engine::Log("HandleRewardedAdClosed event received");
+}
+
+void GoogleAdManager::HandleUserEarnedReward(RewardedVideo*, const Reward& args) {
+  engine::Log("HandleRewardedAdRewarded event received for " + FormatAmount(args.Amount) + " " +
+              args.Type);
+  if (AdManager* ads = ParentAdManager())
+    ads->GiveReward();
+  else
+    engine::LogError("\"" + object().name() + "\" has no ad manager above it to pay the reward");
+  RequestReward();
+}
+
+AdManager* GoogleAdManager::ParentAdManager() const {
+  engine::SceneObject* parent = object().Parent();
+  return parent ? parent->GetComponent<AdManager>() : nullptr;
+}
+
+void GoogleAdManager::EndRequest() {
+  if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/ads_services/rewarded_video.h"
+#include "engine/core/engine.h"
+
+namespace game {
+
+class AdManager;
+
+// Connects the first network's rewarded-video service to the ad manager of the
+// parent object. It keeps a video loading from the first frame on, shows one on
+// the message "ShowRewardAd", retrying every half second while none is loaded,
+// and reports an earned reward to the ad manager.
+//
+// The service raises its events on a thread of its own. The handlers that only
+// log run there; the rewarded event (and the end of the video) is handed to the
+// main thread through a queue that this manager drains in its per-frame step,
+// the only datum the two threads share.
+class GoogleAdManager : public engine::Component {
+ public:
+  using RewardedVideo = engine::ads_services::RewardedVideo;
+  using EventArgs = engine::ads_services::EventArgs;
+  using Reward = engine::ads_services::Reward;
+
+  GoogleAdManager();
+  ~GoogleAdManager() override;
+
+  // --- set on the scene object ---
+  // Ad-unit id of the rewarded video.
+  std::string rewardID;
+
+  // One request for a rewarded video (the message "ShowRewardAd", and its own
+  // retries).
+  void ShowRewardAd();
+
+  // Event handlers, with the sender and the event's data.
+  static void HandleRewardedAdLoaded(RewardedVideo* sender, const EventArgs& args);
+  static void HandleRewardedAdOpening(RewardedVideo* sender, const EventArgs& args);
+  static void HandleRewardedAdClosed(RewardedVideo* sender, const EventArgs& args);
+  // Main thread only: the hand-over runs it.
+  void HandleUserEarnedReward(RewardedVideo* sender, const Reward& args);
+
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  // What the service thread hands to the main thread, in the order raised.
+  struct HandOver {
+    struct Item {
+      bool rewarded;  // false: the video closed
+      RewardedVideo* sender;
+      Reward reward;
+    };
+    std::mutex mutex;
+    std::deque<Item> items;
+    void Push(Item item);
+    std::deque<Item> Take();
+  };
+
+  void RequestReward();
+  void SubscribeRewardAdEvents(bool subscribe);
+  AdManager* ParentAdManager() const;
+  void EndRequest();
+  bool MissingAdUnitId() const;
+
+  RewardedVideo* rewardAd = nullptr;
+  // Shared with the handlers, which may still run on the service thread after
+  // this manager is gone.
+  std::shared_ptr<HandOver> handOver_ = std::make_shared<HandOver>();
+};
+
+// A number as the debug log writes reward amounts: the shortest text that reads
+// back as the same value ("10", "2.5", "1E+20").
+std::string FormatAmount(double amount);
+
+}  // namespace game

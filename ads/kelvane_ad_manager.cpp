@@ -1,0 +1,78 @@
+#include "ads/kelvane_ad_manager.h"
+
+#include "ads/ad_manager.h"
+
+namespace game {
+
+namespace svc = engine::ads_services;
+
+KelvaneAdManager::KelvaneAdManager() {
+  RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
+}
+
+void KelvaneAdManager::OnCreate() {
+  engine::SceneObject* first = engine().Find("Kelvane Ad Manager");
+  const bool copy = first && first != &object();
+  if (copy) engine().Destroy(object());
+  gameId = appStore == AppStore::ANDROID ? gameId_Android : gameId_IOS;
+  // A removed copy keeps nothing alive: marking it would keep its root instead.
+  if (!copy) engine().KeepAcrossLoads(object());
+}
+
+void KelvaneAdManager::OnFirstFrame() {
+  svc::PlacementAds::Instance().Initialize(engine(), gameId, testMode);
+}
+
+void KelvaneAdManager::ShowRewardAd() {
+  StartRoutine(ShowWhenReady());
+}
+
+engine::Routine KelvaneAdManager::ShowWhenReady() {
+  const std::string placementId = "rewardedVideo";
+  auto& service = svc::PlacementAds::Instance();
+  while (!service.IsReady(placementId)) co_await engine::NextFrame{};
+  auto content = service.GetPlacementContent(placementId);
+  auto* showable = dynamic_cast<svc::ShowablePlacementContent*>(content.get());
+  if (!showable) {
+    // No content, or content of another kind: nothing to show.
+    EndRequest();
+    co_return;
+  }
+  engine::Ref<KelvaneAdManager> self(this);
+  showable->Show([self](ShowResult result) {
+    if (KelvaneAdManager* m = self.Get()) m->AdCallbackHandler(result);
+  });
+}
+
+void KelvaneAdManager::AdCallbackHandler(ShowResult result) {
+  switch (result) {
+    case ShowResult::Finished:
+      engine::Log("Reward finished");
+      GiveReward();
+      break;
+    case ShowResult::Failed:
+      engine::Log("Reward failed");
+      break;
+    case ShowResult::Skipped:
+      break;
+  }
+  EndRequest();
+}
+
+void KelvaneAdManager::GiveReward() {
+  if (AdManager* ads = ParentAdManager())
+    ads->GiveReward();
+  else
+    engine::LogError("\"" + object().name() + "\" has no ad manager above it to pay the reward");
+}
+
+AdManager* KelvaneAdManager::ParentAdManager() const {
+  engine::SceneObject* parent = object().Parent();
+  return parent ? parent->GetComponent<AdManager>() : nullptr;
+}
+
+void KelvaneAdManager::EndRequest() {
+  if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
+}
+
+}  // namespace game

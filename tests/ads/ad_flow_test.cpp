@@ -1,0 +1,593 @@
+// The road of a rewarded video in the game: the reward offer, the ad manager,
+// either network's manager and its service stand-in, the gems and the screens.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "ads/ad_manager.h"
+#include "ads/google_ad_manager.h"
+#include "ads/kelvane_ad_manager.h"
+#include "content/ads/ad_content.h"
+#include "content/app_content.h"
+#include "content/scenes/scenes.h"
+#include "engine/ads_services/placement_ads.h"
+#include "engine/ads_services/rewarded_video.h"
+#include "engine/headless/runner.h"
+#include "game/screens/ui_manager.h"
+
+using namespace engine;
+using namespace engine::ads_services;
+using game::AdManager;
+using game::GoogleAdManager;
+using game::KelvaneAdManager;
+using game::UIManager;
+
+namespace {
+
+constexpr int kGoogle = 0;
+constexpr int kKelvane = 1;
+const char* const kNetworkNames[] = {"Google Ad Manager", "Kelvane Ad Manager"};
+
+// A store that notes the thread of every write of "Gems".
+class ThreadNotingStore : public PreferenceStore {
+ public:
+  std::int32_t GetInt(const std::string& key) override { return inner_->GetInt(key); }
+  std::string GetString(const std::string& key) override { return inner_->GetString(key); }
+  void SetInt(const std::string& key, std::int32_t value) override {
+    if (key == "Gems") {
+      std::lock_guard lock(mutex_);
+      gemWriters_.push_back(std::this_thread::get_id());
+    }
+    inner_->SetInt(key, value);
+  }
+  void SetString(const std::string& key, const std::string& value) override {
+    inner_->SetString(key, value);
+  }
+  std::vector<std::thread::id> GemWriters() {
+    std::lock_guard lock(mutex_);
+    return gemWriters_;
+  }
+
+ private:
+  std::unique_ptr<PreferenceStore> inner_ = MakeMemoryPreferenceStore();
+  std::mutex mutex_;
+  std::vector<std::thread::id> gemWriters_;
+};
+
+// The app's scenes, with the ad manager in the game scene. Until the game scene
+// builds it itself, the tests add it.
+void RegisterScenes(Engine& e) {
+  static const bool sceneBuildsAds = [] {
+    headless::Runner probe;
+    content::RegisterAll(probe.engine());
+    probe.Load("Game Scene");
+    return probe.engine().Find("Ad Manager") != nullptr;
+  }();
+  content::RegisterAll(e);
+  if (!sceneBuildsAds) {
+    e.RegisterScene("Game Scene", [](Engine& eng) {
+      content::BuildGameScene(eng);
+      content::BuildAdManager(eng);
+    });
+  }
+  e.RegisterScene("Elsewhere", [](Engine& eng) { eng.CreateObject("Something Else"); });
+}
+
+class AdFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterScenes(runner->engine());  // first: its probe must not meet the services' state
+    video.ResetForTest();
+    placements.ResetForTest();
+    video.Hold(true);
+    DebugLog::Get().Clear();
+    store->SetString("Playername", "Tester");
+    store->SetInt("FlagChosen", 1);
+  }
+  void TearDown() override {
+    video.ResetForTest();
+    placements.ResetForTest();
+  }
+
+  // Loads the game scene and runs its first frame: the ad manager's first
+  // choice, the first video load (held back) and the placement service's
+  // initialisation.
+  void StartScene() {
+    ASSERT_TRUE(runner->Load("Game Scene"));
+    runner->Step();
+  }
+  // The first network's video loaded and the second's placement ready.
+  void ReadyVideos() {
+    video.Advance();
+    runner->Step();
+    ASSERT_TRUE(video.IsLoaded());
+    ASSERT_TRUE(placements.IsReady("rewardedVideo"));
+  }
+  void Start() {
+    StartScene();
+    ReadyVideos();
+  }
+
+  AdManager& Ads() {
+    auto* obj = runner->engine().Find("Ad Manager");
+    EXPECT_NE(obj, nullptr);
+    return *obj->GetComponent<AdManager>();
+  }
+  GoogleAdManager& Google() { return *runner->engine().FindComponent<GoogleAdManager>(); }
+  void Pick(int network) { Ads().overrideManager = network; }
+
+  // The player taps the reward offer's control.
+  void Tap() {
+    if (!UIManager::Instance->panelReward->ActiveSelf()) UIManager::Instance->ShowPanelReward();
+    ASSERT_TRUE(runner->Click("Button Watch Video"));
+  }
+  // Lets both services play out what they hold and the game see the results.
+  void FinishVideos() {
+    video.Advance();
+    placements.Advance();
+    runner->Step(2);
+  }
+
+  int Gems() { return store->GetInt("Gems"); }
+  std::size_t LogCount(const std::string& line) { return DebugLog::Get().Count(line); }
+  static bool MainMenuShown() {
+    return UIManager::Instance && UIManager::Instance->panelMainMenu->ActiveSelf();
+  }
+
+  RewardedVideo& video = RewardedVideo::Instance();
+  PlacementAds& placements = PlacementAds::Instance();
+  std::shared_ptr<ThreadNotingStore> store = std::make_shared<ThreadNotingStore>();
+  std::unique_ptr<headless::Runner> runner =
+      std::make_unique<headless::Runner>(headless::Runner::Options{.seed = 7, .prefs = store});
+};
+
+// Each network on its own: the override index picks it for every request.
+class AdFlowOnNetwork : public AdFlow, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    AdFlow::SetUp();
+    Start();
+    Pick(GetParam());
+    DebugLog::Get().Clear();
+  }
+};
+
+std::string NetworkName(const ::testing::TestParamInfo<int>& info) {
+  return info.param == kGoogle ? "Google" : "Kelvane";
+}
+
+}  // namespace
+
+TEST_P(AdFlowOnNetwork, CompletedVideoPaysFiveGemsOnceAndShowsTheMainMenu) {
+  Tap();
+  EXPECT_EQ(LogCount(std::string("AD MANAGER IS: ") + kNetworkNames[GetParam()]), 1u);
+  EXPECT_TRUE(UIManager::Instance->panelReward->ActiveSelf()) << "the offer stays meanwhile";
+  EXPECT_EQ(Gems(), 0);
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_TRUE(MainMenuShown());
+  EXPECT_FALSE(UIManager::Instance->panelReward->ActiveSelf());
+  EXPECT_EQ(UIManager::Instance->labelGems->text, "5");
+
+  FinishVideos();
+  runner->Step(60);
+  EXPECT_EQ(Gems(), 5) << "paid once";
+  EXPECT_FALSE(Ads().RequestInFlight());
+  if (GetParam() == kGoogle) {
+    EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 1 reward"), 1u);
+    EXPECT_EQ(LogCount("HandleRewardedAdOpening event received"), 1u);
+    EXPECT_EQ(LogCount("HandleRewardedAdClosed event received"), 1u);
+  } else {
+    EXPECT_EQ(LogCount("Reward finished"), 1u);
+  }
+}
+
+TEST_P(AdFlowOnNetwork, SkippedOrFailedVideoPaysNothing) {
+  for (VideoOutcome outcome : {VideoOutcome::Skipped, VideoOutcome::Fails}) {
+    SCOPED_TRACE(outcome == VideoOutcome::Skipped ? "skipped" : "failed");
+    DebugLog::Get().Clear();
+    store->SetInt("Gems", 3);
+    video.ScriptVideo(outcome);
+    placements.ScriptVideo(outcome);
+
+    Tap();
+    FinishVideos();
+    EXPECT_EQ(Gems(), 3);
+    EXPECT_TRUE(UIManager::Instance->panelReward->ActiveSelf()) << "no panel change";
+    EXPECT_FALSE(Ads().RequestInFlight()) << "the request is over";
+    EXPECT_EQ(LogCount("Reward finished"), 0u);
+    EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 1 reward"), 0u);
+    if (GetParam() == kGoogle) {
+      EXPECT_EQ(LogCount("HandleRewardedAdOpening event received"),
+                outcome == VideoOutcome::Skipped ? 1u : 0u);
+      EXPECT_EQ(LogCount("HandleRewardedAdClosed event received"), 1u);
+    } else {
+      // A failure is logged; a skip leaves no trace.
+      EXPECT_EQ(LogCount("Reward failed"), outcome == VideoOutcome::Fails ? 1u : 0u);
+    }
+  }
+}
+
+TEST_P(AdFlowOnNetwork, RepeatedTapsStartOneVideoAndPayOneReward) {
+  placements.Hold(true);
+  for (int i = 0; i < 4; ++i) {
+    Tap();
+    runner->Step();
+  }
+  EXPECT_EQ(video.ShowCount() + placements.ShowCount(), 1);
+  EXPECT_EQ(LogCount("Reward request already in progress"), 3u);
+  FinishVideos();
+  runner->Step(10);
+  EXPECT_EQ(Gems(), 5);
+
+  Tap();  // the video is over: the next tap is a new request
+  FinishVideos();
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(video.ShowCount() + placements.ShowCount(), 2);
+}
+
+TEST_P(AdFlowOnNetwork, InTheDesktopPlayerTheVideoIsAnOverlayThatCanBeSkipped) {
+  PresentVideosAsOverlays(runner->engine(), 1.0);
+  Tap();
+  video.Advance();
+  ModalOverlay* o = runner->engine().overlays().Top();
+  ASSERT_NE(o, nullptr);
+  o->Close();  // early: a skip
+  FinishVideos();
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_FALSE(Ads().RequestInFlight());
+
+  Tap();
+  ASSERT_NE(runner->engine().overlays().Top(), nullptr);
+  ASSERT_TRUE(runner->StepUntil(
+      [&] {
+        video.Advance();
+        return runner->engine().overlays().Empty();
+      },
+      200));
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNetwork, AdFlowOnNetwork, ::testing::Values(kGoogle, kKelvane),
+                         NetworkName);
+
+TEST_F(AdFlow, RewardWhileAnotherSceneIsActiveIsDropped) {
+  Start();
+  store->SetInt("Gems", 2);
+  runner->engine().LoadScene("Elsewhere");
+  runner->Step();
+  ASSERT_EQ(runner->engine().ActiveSceneName(), "Elsewhere");
+  ASSERT_NE(runner->engine().Find("Ad Manager"), nullptr) << "the ad manager outlives its scene";
+  for (int network : {kGoogle, kKelvane}) {
+    Pick(network);
+    Ads().ShowRewardAd();
+    FinishVideos();
+  }
+  EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 1 reward"), 1u);
+  EXPECT_EQ(LogCount("Reward finished"), 1u);
+  EXPECT_EQ(Gems(), 2);
+  EXPECT_EQ(UIManager::Instance, nullptr);
+}
+
+TEST_F(AdFlow, RewardRaisedOnTheServiceThreadIsAppliedOnTheMainThread) {
+  Start();
+  Pick(kGoogle);
+  std::mutex m;
+  std::vector<std::thread::id> rewardThreads;
+  video.Rewarded.Add(&m, [&](RewardedVideo*, const Reward&) {
+    std::lock_guard lock(m);
+    rewardThreads.push_back(std::this_thread::get_id());
+  });
+
+  Tap();
+  video.Advance();  // the service has raised rewarded and closed, and its handlers returned
+  {
+    std::lock_guard lock(m);
+    ASSERT_EQ(rewardThreads.size(), 1u);
+    EXPECT_NE(rewardThreads[0], std::this_thread::get_id());
+  }
+  EXPECT_EQ(Gems(), 0) << "nothing happens on the service's thread";
+  EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 1 reward"), 0u);
+  EXPECT_FALSE(MainMenuShown());
+
+  runner->Step();  // the next frame takes it over
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_TRUE(MainMenuShown());
+  EXPECT_EQ(store->GemWriters(), std::vector<std::thread::id>{std::this_thread::get_id()});
+  video.Rewarded.Remove(&m);
+}
+
+TEST_F(AdFlow, EachRequestDrawsOnceAndLogsTheNetworkItChose) {
+  StartScene();
+  EXPECT_EQ(
+      LogCount("AD MANAGER IS: Google Ad Manager") + LogCount("AD MANAGER IS: Kelvane Ad Manager"),
+      1u)
+      << "one choice at start";
+
+  struct Case {
+    int overrideManager;
+    std::vector<std::string> managers;
+  };
+  const Case cases[] = {
+      {-1, {"Google Ad Manager", "Kelvane Ad Manager"}},
+      {1, {"Google Ad Manager", "Kelvane Ad Manager"}},
+      {0, {"Google Ad Manager", "Kelvane Ad Manager"}},
+      {-1, {"Kelvane Ad Manager"}},
+  };
+  AdManager& ads = Ads();
+  for (const auto& c : cases) {
+    ads.overrideManager = c.overrideManager;
+    ads.Managers = c.managers;
+    std::set<int> chosen;
+    for (int i = 0; i < 12; ++i) {
+      Random predicted = runner->engine().random();
+      const int draw = predicted.Range(0, static_cast<int>(c.managers.size()));
+      const int expected = c.overrideManager == -1 ? draw : c.overrideManager;
+      const auto drawsBefore = runner->engine().random().draws();
+      DebugLog::Get().Clear();
+
+      ads.ShowRewardAd();
+      EXPECT_EQ(runner->engine().random().draws(), drawsBefore + 1);
+      EXPECT_EQ(ads.ActiveManager, expected);
+      EXPECT_EQ(LogCount("AD MANAGER IS: " + c.managers[expected]), 1u);
+      chosen.insert(ads.ActiveManager);
+      placements.Advance();
+      ads.RewardRequestEnded(*runner->engine().Find(c.managers[expected])->Components()[0]);
+    }
+    if (c.overrideManager == -1 && c.managers.size() == 2) {
+      EXPECT_EQ(chosen.size(), 2u) << "consecutive requests may go to different networks";
+    } else {
+      EXPECT_EQ(chosen.size(), 1u);
+    }
+  }
+}
+
+TEST_F(AdFlow, ChoiceWithoutANetworkShowsAndPaysNothing) {
+  Start();
+  struct Case {
+    int overrideManager;
+    std::vector<std::string> managers;
+    std::string error;
+  };
+  const Case cases[] = {
+      {-1, {}, "ERROR: the ad manager has no network managers to choose from"},
+      {2,
+       {"Google Ad Manager", "Kelvane Ad Manager"},
+       "ERROR: the ad manager's override 2 is no index into its 2 network managers"},
+      {-1, {"No Such Object"}, ""},
+      {-1, {"UI Manager"}, "ERROR: \"UI Manager\" carries no network manager for \"ShowRewardAd\""},
+  };
+  for (const auto& c : cases) {
+    Ads().overrideManager = c.overrideManager;
+    Ads().Managers = c.managers;
+    Tap();
+    FinishVideos();
+    if (!c.error.empty()) {
+      EXPECT_EQ(LogCount(c.error), 1u);
+    }
+    EXPECT_FALSE(Ads().RequestInFlight());
+  }
+  EXPECT_EQ(video.ShowCount() + placements.ShowCount(), 0);
+  EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(AdFlow, DuplicatesFromASceneReloadAreGoneBeforeTheyAct) {
+  Start();
+  AdManager* ads = &Ads();
+  GoogleAdManager* google = &Google();
+  auto* kelvane = runner->engine().FindComponent<KelvaneAdManager>();
+
+  for (int reload = 0; reload < 2; ++reload) {
+    DebugLog::Get().Clear();
+    runner->engine().LoadScene("Game Scene");
+    runner->Step(3);
+    EXPECT_EQ(runner->engine().FindComponents<AdManager>(), std::vector<AdManager*>{ads});
+    EXPECT_EQ(runner->engine().FindComponents<GoogleAdManager>(),
+              std::vector<GoogleAdManager*>{google});
+    EXPECT_EQ(runner->engine().FindComponents<KelvaneAdManager>(),
+              std::vector<KelvaneAdManager*>{kelvane});
+    // No first-frame step of a copy: no choice logged, no load, no initialisation.
+    EXPECT_EQ(LogCount("AD MANAGER IS: Google Ad Manager") +
+                  LogCount("AD MANAGER IS: Kelvane Ad Manager"),
+              0u);
+  }
+  EXPECT_EQ(video.Rewarded.Count(), 1u);
+  EXPECT_EQ(video.Closed.Count(), 1u);
+  EXPECT_EQ(video.LoadCount(), 1);
+  EXPECT_EQ(placements.InitializeCalls().size(), 1u);
+
+  for (int network : {kGoogle, kKelvane}) {
+    Pick(network);
+    Tap();
+    FinishVideos();
+  }
+  EXPECT_EQ(Gems(), 10) << "five for each video, once";
+  EXPECT_TRUE(MainMenuShown()) << "the new scene's screens";
+}
+
+// ---- mends ----
+
+TEST_F(AdFlow, RewardedEventRaisedWhileHandlersChangeIsPaidOnce) {
+  Start();
+  Pick(kGoogle);
+  // Whenever a change of the manager's handlers leaves the rewarded event without
+  // one, the service raises what it holds right then: the worst moment.
+  video.SetSubscriptionObserver([&] {
+    if (video.Rewarded.Count() == 0) video.Advance();
+  });
+  for (int i = 1; i <= 3; ++i) {
+    Tap();
+    FinishVideos();
+    EXPECT_EQ(Gems(), 5 * i);
+  }
+  EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 1 reward"), 3u);
+  video.SetSubscriptionObserver(nullptr);
+
+  EXPECT_EQ(video.LoadCount(), 7) << "one load at start and two per video";
+}
+
+TEST_F(AdFlow, TapsWhileNoVideoIsLoadedRunOneRetryChain) {
+  video.ScriptLoadFailures(1000);
+  StartScene();
+  video.Advance();  // the first load fails
+  Pick(kGoogle);
+  for (int i = 0; i < 3; ++i) Tap();
+  EXPECT_EQ(LogCount("ERROR: Reward not loaded"), 1u);
+  // One retry in flight at any time, each with a new load.
+  for (int retry = 2; retry <= 4; ++retry) {
+    ASSERT_TRUE(runner->StepUntil(
+        [&] { return LogCount("ERROR: Reward not loaded") > 1u * (retry - 1); }, 120));
+    video.Advance();
+    EXPECT_EQ(LogCount("ERROR: Reward not loaded"), static_cast<std::size_t>(retry));
+    EXPECT_TRUE(Google().HasPendingCall("ShowRewardAd"));
+  }
+  EXPECT_EQ(video.ShowCount(), 0);
+
+  // Once a load succeeds, the chain shows that video and ends.
+  video.ScriptLoadFailures(0);
+  ASSERT_TRUE(runner->StepUntil(
+      [&] {
+        video.Advance();
+        return video.ShowCount() == 1;
+      },
+      120));
+  const auto errors = LogCount("ERROR: Reward not loaded");
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  runner->Step(120);
+  EXPECT_EQ(LogCount("ERROR: Reward not loaded"), errors);
+  EXPECT_FALSE(Google().HasPendingCall("ShowRewardAd"));
+}
+
+TEST_F(AdFlow, MissingAdUnitIdIsALoggedErrorNotAnEndlessRetry) {
+  ASSERT_TRUE(runner->Load("Game Scene"));
+  Google().rewardID = "";  // before the first frame, as content would leave it
+  runner->Step();
+  const std::string error =
+      "ERROR: no ad-unit id is set on \"Google Ad Manager\": rewarded videos cannot load";
+  EXPECT_EQ(LogCount(error), 1u);
+
+  Pick(kGoogle);
+  Tap();
+  EXPECT_EQ(LogCount(error), 2u);
+  EXPECT_FALSE(Google().HasPendingCall("ShowRewardAd"));
+  EXPECT_FALSE(Ads().RequestInFlight()) << "the request ends at once";
+  runner->Step(120);
+  EXPECT_EQ(LogCount(error), 2u) << "no retries";
+  EXPECT_EQ(LogCount("ERROR: Reward not loaded"), 0u);
+  EXPECT_EQ(video.LoadCount(), 0);
+
+  Pick(kKelvane);  // the other network still serves
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+}
+
+// ---- the networks' own behaviour ----
+
+TEST_F(AdFlow, FirstNetworkLogsTheRewardAsReported) {
+  Start();
+  Pick(kGoogle);
+  video.SetReward({"gems", 10});
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 10 gems"), 1u);
+  EXPECT_EQ(Gems(), 5) << "the fixed amount, whatever the network reports";
+
+  video.SetReward({"", 2.5});
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 2.5 "), 1u);
+}
+
+TEST(FormatAmount, WritesTheShortestNumberThatReadsBack) {
+  const std::pair<double, const char*> cases[] = {{10, "10"}, {2.5, "2.5"},    {0.1, "0.1"},
+                                                  {-3, "-3"}, {1e20, "1E+20"}, {0, "0"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(game::FormatAmount(value), text);
+}
+
+TEST_F(AdFlow, FirstNetworkShowsALoadedVideoAtOnceAndLoadsTheNext) {
+  Start();
+  Pick(kGoogle);
+  const int loads = video.LoadCount();
+  Tap();
+  EXPECT_EQ(video.ShowCount(), 1);
+  EXPECT_EQ(video.LoadCount(), loads + 1) << "the next load starts while the video plays";
+  EXPECT_EQ(LogCount("ERROR: Reward not loaded"), 0u);
+  FinishVideos();
+  EXPECT_EQ(video.LoadCount(), loads + 2) << "and again after the reward";
+  EXPECT_TRUE(video.IsLoaded());
+}
+
+TEST(KelvaneGameId, FollowsTheStore) {
+  struct Case {
+    game::AppStore store;
+    const char* gameId;
+  };
+  const Case cases[] = {{game::AppStore::ANDROID, "android-id"},
+                        {game::AppStore::IOS, "ios-id"},
+                        {game::AppStore::EDITOR, "ios-id"}};
+  for (const auto& c : cases) {
+    PlacementAds::Instance().ResetForTest();
+    headless::Runner r;
+    r.engine().RegisterScene("S", [&](Engine& e) {
+      auto& root = e.CreateObject("Ad Manager");
+      root.AddComponent<AdManager>().Managers = {"Kelvane Ad Manager"};
+      auto& k = e.CreateObject("Kelvane Ad Manager", &root).AddComponent<KelvaneAdManager>();
+      k.gameId_Android = "android-id";
+      k.gameId_IOS = "ios-id";
+      k.appStore = c.store;
+      k.testMode = false;
+    });
+    r.Load("S");
+    r.Step();
+    ASSERT_EQ(PlacementAds::Instance().InitializeCalls().size(), 1u);
+    EXPECT_EQ(PlacementAds::Instance().InitializeCalls()[0].gameId, c.gameId);
+    EXPECT_FALSE(PlacementAds::Instance().InitializeCalls()[0].testMode);
+  }
+  PlacementAds::Instance().ResetForTest();
+}
+
+TEST_F(AdFlow, SecondNetworkStartsWithTheDefaultGameIdInTestMode) {
+  StartScene();
+  ASSERT_EQ(placements.InitializeCalls().size(), 1u);
+  EXPECT_EQ(placements.InitializeCalls()[0].gameId, "000");
+  EXPECT_TRUE(placements.InitializeCalls()[0].testMode);
+  EXPECT_EQ(video.LastAdUnitId(), kTestAdUnitId);
+}
+
+TEST_F(AdFlow, SecondNetworkShowsInTheFirstFrameThePlacementIsReady) {
+  Start();
+  Pick(kKelvane);
+  Tap();
+  EXPECT_EQ(placements.ShowCount(), 1) << "ready: shown within the request";
+  FinishVideos();
+
+  placements.SetPlacementsReady(false);
+  Tap();
+  runner->Step(30);
+  EXPECT_EQ(placements.ShowCount(), 1) << "waits frame after frame";
+  placements.SetPlacementsReady(true);
+  runner->Step();
+  EXPECT_EQ(placements.ShowCount(), 2);
+  FinishVideos();
+  EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(AdFlow, SecondNetworkWithoutShowableContentShowsNothing) {
+  Start();
+  Pick(kKelvane);
+  for (ContentKind kind : {ContentKind::None, ContentKind::Other}) {
+    placements.SetContentKind(kind);
+    const auto lines = DebugLog::Get().Lines().size();
+    Tap();
+    FinishVideos();
+    EXPECT_EQ(placements.ShowCount(), 0);
+    EXPECT_FALSE(Ads().RequestInFlight());
+    EXPECT_EQ(DebugLog::Get().Lines().size(), lines + 1) << "only the choice is logged";
+  }
+  EXPECT_EQ(Gems(), 0);
+}
