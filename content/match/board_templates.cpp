@@ -139,8 +139,9 @@ BoardShape RowsShape(const std::string& name, const std::vector<int>& counts,
 
 namespace {
 
-// Concentric rings, each a line that runs once round without closing (its first
-// and last bubble are not neighbours), and a single bubble at the centre.
+// Concentric rings, each a line that runs round from the top and stops one place
+// short of closing, so that its two ends are seen not to touch; a single bubble
+// at the centre.
 BoardShape RingsShape() {
   BoardShape s;
   s.name = "Rings";
@@ -154,9 +155,8 @@ BoardShape RingsShape() {
     LineShape line;
     line.parentName = ring.parent;
     for (int i = 0; i < ring.count; ++i) {
-      const float a = std::numbers::pi_v<float> * 0.5f - 2 * std::numbers::pi_v<float> *
-                                                             static_cast<float>(i) /
-                                                             static_cast<float>(ring.count);
+      const float turn = static_cast<float>(i + 1) / static_cast<float>(ring.count + 1);
+      const float a = std::numbers::pi_v<float> * (0.5f - 2 * turn);
       line.places.push_back({ring.radius * std::cos(a), ring.radius * std::sin(a)});
     }
     s.lines.push_back(std::move(line));
@@ -180,6 +180,8 @@ std::vector<BoardShape> GameBoards() {
   BoardShape square = RowsShape("Square", {4, 4, 4, 4});
   square.boardColour = {0.85f, 0.85f, 0.9f, 1};
   BoardShape diamond = RowsShape("Diamond", {1, 3, 5, 7, 5, 3, 1}, "Diamond Row");
+  for (auto& line : diamond.lines)
+    for (auto& p : line.places) p.y *= 0.87f;
   diamond.boardColour = {0.75f, 0.90f, 0.80f, 1};
   return {square, HoneycombShape(), diamond, RingsShape()};
 }

@@ -90,7 +90,7 @@ void BuildMatchObjects(engine::Engine& e) {
   auto& cam = camera.AddComponent<engine::Camera>();
   cam.fieldOfView = 60;
   cam.main = true;
-  const engine::Vec3 eye(0, 1.5f, -10);
+  const engine::Vec3 eye(0, 1.2f, -9);
   camera.transform().SetPosition(eye);
   camera.transform().SetRotation(engine::LookRotation(engine::Vec3(0, 0, 0) - eye));
   auto& zoom = camera.AddComponent<game::FOVZoom>();

@@ -411,9 +411,7 @@ void GameManager::PlayerBranch() {
   ++playerMovesPerformedThisTurn;
   if (GameMode == GameType::TURNS)
     NeedInstance(UIManager::Instance, "UIManager").ShowEndTurnButton();
-  // In the free mode the end is tested after every pop of the player, on either
-  // side: the fields of the run hold the opponent's plan on its side.
-  if (GameMode == GameType::FREE || !CanMove(CurrentLine, LastButton)) {
+  if (!CanMove(CurrentLine, LastButton)) {
     const int total = CurrentBoard().TotalButtons;
     engine::Log(std::to_string(NumMoves) + " " + std::to_string(total));
     if (NumMoves == total)

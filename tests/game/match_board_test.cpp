@@ -175,21 +175,36 @@ TEST(MatchBoard, FaultyContentIsAClearErrorWhenItLoads) {
   };
   const Case cases[] = {
       {"board without lines", [] { ValidateShape(Shape({})); }, "no lines"},
-      {"line without bubbles", [] { ValidateShape(Shape({{"Row 1", {}}})); },
+      {"line without bubbles",
+       [] {
+         ValidateShape(Shape({{"Row 1", {}}}));
+       },
        "has no bubbles"},
-      {"line without parent", [] { ValidateShape(Shape({{"", {{0, 0}}}})); },
+      {"line without parent",
+       [] {
+         ValidateShape(Shape({{"", {{0, 0}}}}));
+       },
        "no parent name"},
       {"overlapping bubbles",
-       [] { ValidateShape(Shape({{"Row 1", {{0, 0}, {0.3f, 0}}}})); }, "overlap"},
-      {"row of no bubbles", [] { content::RowsShape("B", {3, 0}); }, "at least one bubble"},
-      {"empty board palette",
-       sceneWith(effects([](game::EffectsManager& fx, engine::Engine&) { fx.boardColours.clear(); })),
+       [] {
+         ValidateShape(Shape({{"Row 1", {{0, 0}, {0.3f, 0}}}}));
+       },
+       "overlap"},
+      {"row of no bubbles",
+       [] {
+         content::RowsShape("B", {3, 0});
+       },
+       "at least one bubble"},
+      {"empty board palette", sceneWith(effects([](game::EffectsManager& fx, engine::Engine&) {
+         fx.boardColours.clear();
+       })),
        "board palette is empty"},
       {"zero fade duration",
        sceneWith(effects([](game::EffectsManager& fx, engine::Engine&) { fx.Duration = 0; })),
        "Duration must be above 0"},
-      {"no marker template",
-       sceneWith(effects([](game::EffectsManager& fx, engine::Engine&) { fx.popEffect = nullptr; })),
+      {"no marker template", sceneWith(effects([](game::EffectsManager& fx, engine::Engine&) {
+         fx.popEffect = nullptr;
+       })),
        "no pop-marker template"},
       {"no pop clips", sceneWith([](engine::Engine& e) {
          auto& a = e.CreateObject("Audio").AddComponent<game::AudioManager>();
@@ -227,12 +242,14 @@ TEST(MatchBoard, FaultyContentIsAClearErrorWhenItLoads) {
          content::ValidateClip(c);
        },
        "no samples"},
-      {"bubble off the board", [] {
+      {"bubble off the board",
+       [] {
          Game g;
          g.board().Button(0, 99);
        },
        "has no bubble 99"},
-      {"line off the board", [] {
+      {"line off the board",
+       [] {
          Game g;
          g.board().LineLength(-1);
        },

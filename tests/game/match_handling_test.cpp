@@ -19,7 +19,9 @@ GameSetup PlayerFirst(bool wallFollows = true) {
   return s;
 }
 
-bool Near(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) > 0.9999999f; }
+bool Near(const Quat& a, const Quat& b) {
+  return std::abs(glm::dot(a, b)) > 0.9999999f;
+}
 
 engine::Vec3 ProxyPosition(Game& g) {
   return g.e().Find("Key Cursor")->transform().Position();

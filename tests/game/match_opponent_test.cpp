@@ -35,9 +35,8 @@ void ForcePlan(Game& g, int line, int start, int direction, int desired) {
 }
 
 struct RunResult {
-  std::vector<int> pops;        // bubble numbers, in order
-  int passFrame = -1;           // frame in which the turn came back, counted from the first pop
-  double passDelay = -1;        // frame-clock seconds from the last pop to the hand-over
+  std::vector<int> pops;  // bubble numbers, in order
+  double passDelay = -1;  // frame-clock seconds from the last pop to the hand-over
   bool passedWithLastPop = false;
 };
 
@@ -59,7 +58,6 @@ RunResult RunOpponent(Game& g, int line) {
       if (gm.TurnPlayer) out.passedWithLastPop = true;
     }
     if (gm.TurnPlayer) {
-      out.passFrame = frame;
       out.passDelay = g.e().Time() - lastPopTime;
     }
   }
@@ -105,8 +103,8 @@ TEST(MatchOpponent, PlannedRunsPopAlongTheLineAndHandOver) {
 TEST(MatchOpponent, PlanOnTheLastLineTurnsTowardTheWholeSide) {
   struct Case {
     const char* what;
-    std::vector<int> prePopped;            // in the line of 6
-    std::map<int, int> directionByStart;   // 0 = the drawn direction
+    std::vector<int> prePopped;           // in the line of 6
+    std::map<int, int> directionByStart;  // 0 = the drawn direction
   };
   const Case cases[] = {
       {"all whole", {}, {{0, +1}, {5, -1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
@@ -160,9 +158,9 @@ TEST(MatchOpponent, PlanOverSeveralLinesDrawsLineStartDirectionAndCount) {
     EXPECT_LE(desired, n);
     if (gm.CurrentLine == 2) counts7.insert(desired);
     directions.insert(Access::aiDirection(gm));
-    EXPECT_EQ(g.LogSince(log), (std::vector<std::string>{"DESIRED MOVES: " +
-                                                         std::to_string(desired) + "/" +
-                                                         std::to_string(n)}));
+    EXPECT_EQ(g.LogSince(log),
+              (std::vector<std::string>{"DESIRED MOVES: " + std::to_string(desired) + "/" +
+                                        std::to_string(n)}));
     const int wait = Access::aiNextMove(gm);
     EXPECT_GE(wait, 500);
     EXPECT_LT(wait, 2000);

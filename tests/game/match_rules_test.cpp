@@ -98,8 +98,8 @@ TEST(MatchRules, TableOfLegalAndIllegalPops) {
     std::size_t countLines = 0;
     for (const auto& line : g.LogSince(log))
       if (std::regex_match(line, std::regex("[0-9]+ 11"))) ++countLines;
-    EXPECT_EQ(countLines, c.mode == GameType::FREE ? static_cast<std::size_t>(pops)
-                                                   : (c.turnPasses ? 1u : 0u));
+    EXPECT_EQ(countLines,
+              c.mode == GameType::FREE ? static_cast<std::size_t>(pops) : (c.turnPasses ? 1u : 0u));
   }
 }
 

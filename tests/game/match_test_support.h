@@ -32,13 +32,9 @@ struct MatchTestAccess {
   static bool& aiLocked(GameManager& g) { return g.aiLocked; }
   static double& aiLastMove(GameManager& g) { return g.aiLastMove; }
   static int& aiNextMove(GameManager& g) { return g.aiNextMove; }
-  static double& lastClick(GameManager& g) { return g.lastClick; }
   static engine::Quat& startRot(GameManager& g) { return g.startRot; }
   static engine::Color& colourAI(GameManager& g) { return g.colourAI; }
-  static bool& haptics(GameManager& g) { return g.haptics; }
   static bool& popped(GameManager& g) { return g.popped; }
-  static int& playerMoves(GameManager& g) { return g.playerMovesPerformedThisTurn; }
-  static bool TryPop(GameManager& g, PopButton& b) { return g.TryPop(b); }
   static bool CanMove(GameManager& g, int line, int number) { return g.CanMove(line, number); }
   static void NextTurn(GameManager& g) { g.NextTurn(); }
   static bool Plan(GameManager& g) { return g.PlanOpponentTurn(); }
@@ -125,7 +121,7 @@ class Game {
         if (!bubble(l, i).Popped) return false;
     return true;
   }
-  // Pops every bubble of the board without the rules (set-up of a position).
+  // Marks a bubble popped without the rules, sound or count (set-up of a position).
   void MarkPopped(int line, int number) { bubble(line, number).Popped = true; }
 
   std::size_t Pulses(HapticPattern p) {
@@ -135,12 +131,9 @@ class Game {
   std::size_t LogCount(const std::string& line) { return engine::DebugLog::Get().Count(line); }
   std::vector<std::string> LogSince(std::size_t from) {
     auto lines = engine::DebugLog::Get().Lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
-            lines.end()};
+    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
   }
   std::size_t LogSize() { return engine::DebugLog::Get().Lines().size(); }
-
-  bool PanelShown(const engine::ObjRef& panel) { return panel->ActiveSelf(); }
 
  private:
   std::shared_ptr<engine::PreferenceStore> prefs_;

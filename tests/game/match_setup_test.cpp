@@ -1,0 +1,115 @@
+// The match's set-up in the game scene's first frame and its start.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "match_test_support.h"
+
+#if BP_HAVE_NAMES
+#include "names/engine/name_formatter.h"
+#include "names/engine/text.h"
+#endif
+
+using namespace matchtest;
+
+TEST(MatchSetUp, OpponentNameIsATitleCasedForenameSometimesWithANumber) {
+  Game g;
+  std::set<bool> numbered;
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = g.gm().GenerateName();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(name, m, std::regex("([^0-9]+)([0-9]*)"))) << name;
+    numbered.insert(m[2].length() > 0);
+    if (m[2].length() > 0) {
+      EXPECT_LE(std::stoi(m[2].str()), 68);
+      EXPECT_TRUE(m[2].str() == "0" || m[2].str()[0] != '0') << name;
+    }
+#if BP_HAVE_NAMES
+    const std::u16string base = Wordloom::Scripts::FromUtf8(m[1].str());
+    EXPECT_EQ(Wordloom::Scripts::NameFormatter::ToTitleCase(base), base) << name;
+    EXPECT_EQ(name.find(' '), std::string::npos) << name;
+#else
+    EXPECT_EQ(m[1].str(), "Opponent");
+#endif
+  }
+  EXPECT_EQ(numbered, (std::set<bool>{false, true}));
+  // The scene's opponent got one of these in the first frame.
+  EXPECT_NE(g.gm().aiName, "");
+}
+
+TEST(MatchSetUp, BoardZeroUntilTwoGamesThenAnyOfTheFour) {
+  const std::map<std::string, int> names = {
+      {"Square", 0}, {"Honeycomb", 1}, {"Diamond", 2}, {"Rings", 3}};
+  for (int games : {0, 1, 2}) {
+    SCOPED_TRACE(games);
+    std::set<int> boards;
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+      GameSetup s;
+      s.seed = seed;
+      s.totalGames = games;
+      Game g(s);
+      boards.insert(names.at(g.board().object().name()));
+    }
+    if (games <= 1)
+      EXPECT_EQ(boards, std::set<int>{0});
+    else
+      EXPECT_EQ(boards, (std::set<int>{0, 1, 2, 3}));
+  }
+}
+
+TEST(MatchSetUp, BoardIsTiltedByAtMostTwoTurnsOfTwentyDegrees) {
+  float largest = 0;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    GameSetup s;
+    s.seed = seed;
+    Game g(s);
+    const engine::Quat q = g.boardTransform().Rotation();
+    const engine::Quat untilted = Access::startRot(g.gm());
+    EXPECT_TRUE(engine::RotationsEqual(untilted, engine::Identity()));
+    const float angle =
+        glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(q, untilted)))));
+    EXPECT_LE(angle, 40.0f + 1e-3f);
+    largest = std::max(largest, angle);
+  }
+  EXPECT_GT(largest, 5.0f);
+}
+
+TEST(MatchSetUp, PlayerSideComesFromTheStore) {
+  for (const char* stored : {"", "Ada"}) {
+    SCOPED_TRACE(stored);
+    GameSetup s;
+    s.playerName = "";
+    s.prefs = [stored](engine::PreferenceStore& p) {
+      p.SetString("Playername", stored);
+      p.SetInt("Flag", 42);
+    };
+    Game g(s);
+    EXPECT_EQ(g.gm().PlayerFlag, 42);
+    EXPECT_EQ(g.gm().Playername, std::string(*stored ? stored : "Player"));
+  }
+}
+
+TEST(MatchSetUp, FirstGameEverStartsWithThePlayerLaterOnesWithEitherSide) {
+  {
+    GameSetup s;
+    s.totalGames = 0;
+    Game g(s);
+    g.Start();
+    EXPECT_TRUE(g.gm().TurnPlayer);
+    EXPECT_EQ(g.gm().TurnNo, 1);
+    EXPECT_TRUE(g.gm().GameStarted);
+    EXPECT_EQ(g.prefs().GetInt("TotalGames"), 1);
+    EXPECT_EQ(g.prefs().GetInt("TotalLosses"), 1);
+  }
+  std::set<bool> sides;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    GameSetup s;
+    s.seed = seed;
+    Game g(s);
+    g.Start();
+    sides.insert(g.gm().TurnPlayer);
+    EXPECT_EQ(g.LogCount(g.gm().TurnPlayer ? "NEW TURN: True" : "NEW TURN: False"), 1u);
+  }
+  EXPECT_EQ(sides, (std::set<bool>{false, true}));
+}
