@@ -8,9 +8,11 @@ cd "$(dirname "$0")/.."
 preset="${1:-dev}"
 tools/deps.sh
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
 if [[ "$preset" == tsan ]]; then
+  # Only the threaded tests need the thread sanitizer.
+  cmake --build --preset tsan --target ads_tests
   ctest --preset tsan -L threaded
 else
+  cmake --build --preset "$preset"
   ctest --preset "$preset"
 fi
