@@ -1,34 +1,99 @@
-// The program. Until the desktop window lands it runs a short headless demo of
-// the engine layer and prints its log.
+// The program: the game in a desktop window.
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
 
-#include "engine/headless/runner.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "content/app_content.h"
+#include "content/flags/flags.h"
+#include "engine/backend/desktop/player.h"
+#include "engine/prefs/preference_store.h"
 
 namespace {
-struct Demo : engine::Component {
-  int frames = 0;
-  void OnFirstFrame() override { engine::Log("demo scene started"); }
-  void OnFrame() override {
-    if (++frames % 60 == 0) engine::Log("second " + std::to_string(frames / 60));
+
+constexpr const char* kGameName = "Bubble Pop";
+
+int Play(const app::Options& opt, std::chrono::steady_clock::time_point started) {
+  // The script is read before the window opens, so a mistake in it is told at once.
+  std::vector<app::Command> script;
+  if (!opt.script.empty()) script = app::LoadScript(opt.script);
+
+  std::string damaged;
+  std::shared_ptr<engine::PreferenceStore> prefs = engine::OpenSqlitePreferenceStore(
+      opt.prefs.empty() ? engine::DefaultPreferencePath() : std::filesystem::path(opt.prefs),
+      &damaged);
+  if (!damaged.empty()) engine::Log(damaged);
+
+  const engine::Picture icon = content::MakeWindowIcon(64);
+  engine::desktop::PlayerOptions po;
+  po.title = kGameName;
+  po.width = opt.width;
+  po.height = opt.height;
+  po.fixedStep = opt.fixedDt;
+  po.prefs = prefs;
+  po.seed = opt.seed;
+  po.icon = &icon;
+  po.started = started;
+  engine::desktop::Player player(po);
+
+  content::RegisterAll(player.engine());
+  content::RegisterFlagPictures(player.engine().resources(), true);
+  if (!player.engine().LoadSceneNow(opt.scene)) return 1;
+
+  app::ScriptRunner runner(player, std::move(script));
+  player.beforeEvents = [&](std::uint64_t f) { runner.BeforeEvents(f); };
+  player.afterDraw = [&](std::uint64_t f) {
+    runner.AfterDraw(f);
+    const bool last = opt.exitAfterFrames != 0 && f == opt.exitAfterFrames;
+    if (!opt.screenshot.empty() &&
+        (f == opt.screenshotFrame || (opt.screenshotFrame == 0 && last))) {
+      player.SaveScreenshot(opt.screenshot);
+      std::fprintf(stderr, "SCREENSHOT: %s\n", opt.screenshot.c_str());
+    }
+  };
+
+  const auto loopStart = std::chrono::steady_clock::now();
+  player.Run(opt.exitAfterFrames);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+
+  if (opt.stats) {
+    std::fprintf(stderr, "FIRST FRAME: %.1f ms after start\n", player.firstFrameMs());
+    std::fprintf(stderr, "FRAMES: %llu in %.3f s = %.1f frames per second\n",
+                 static_cast<unsigned long long>(player.frames()), seconds,
+                 seconds > 0 ? static_cast<double>(player.frames()) / seconds : 0.0);
   }
-};
+  if (runner.failed()) {
+    std::fprintf(stderr, "bubblepop: %s\n", runner.error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::puts("bubblepop: runs a headless demo scene for three seconds (no window yet).");
-      return 0;
-    }
+  const auto started = std::chrono::steady_clock::now();
+  app::Options opt;
+  try {
+    opt = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const app::UsageError& e) {
+    std::fprintf(stderr, "bubblepop: %s (try --help)\n", e.what());
+    return 2;
+  }
+  if (opt.help) {
+    std::fputs(app::HelpText(), stdout);
+    return 0;
   }
   engine::DebugLog::Get().SetEcho(true);
-  engine::headless::Runner runner;
-  runner.engine().RegisterScene("Demo", [](engine::Engine& e) {
-    e.CreateObject("demo").AddComponent<Demo>();
-  });
-  runner.Load("Demo");
-  runner.Step(180);
-  std::puts("headless demo finished (the desktop window is not built yet)");
-  return 0;
+  try {
+    return Play(opt, started);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bubblepop: %s\n", e.what());
+    return 1;
+  }
 }

@@ -22,11 +22,15 @@ namespace content {
 
 namespace {
 
-std::string FlagPath(int n) { return "Flags/flag" + std::to_string(n); }
+std::string FlagPath(int n) {
+  return "Flags/flag" + std::to_string(n);
+}
 
 }  // namespace
 
-std::filesystem::path FlagFolder() { return std::filesystem::path(BP_CONTENT_DIR) / "flags"; }
+std::filesystem::path FlagFolder() {
+  return std::filesystem::path(BP_CONTENT_DIR) / "flags";
+}
 
 std::vector<FlagEntry> ReadFlagList(const std::filesystem::path& listFile) {
   std::ifstream in(listFile);
@@ -46,17 +50,19 @@ std::vector<FlagEntry> ReadFlagList(const std::filesystem::path& listFile) {
     if (t2 == std::string::npos) throw fail("expected number, file and name separated by tabs");
     FlagEntry e;
     const std::string num = line.substr(0, t1);
-    if (num.empty() || num.size() > 6 || !std::all_of(num.begin(), num.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; }))
+    if (num.empty() || num.size() > 6 || !std::all_of(num.begin(), num.end(), [](unsigned char ch) {
+          return ch >= '0' && ch <= '9';
+        }))
       throw fail("\"" + num + "\" is not a flag number");
     e.number = std::stoi(num);
     e.file = line.substr(t1 + 1, t2 - t1 - 1);
     e.name = line.substr(t2 + 1);
     if (e.number != static_cast<int>(out.size()))
-      throw fail("flag " + std::to_string(e.number) + " where flag " +
-                 std::to_string(out.size()) + " was expected");
+      throw fail("flag " + std::to_string(e.number) + " where flag " + std::to_string(out.size()) +
+                 " was expected");
     // The file names a picture beside the list, nothing else.
-    if (e.file.empty() || e.file.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") !=
-                              std::string::npos)
+    if (e.file.empty() ||
+        e.file.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") != std::string::npos)
       throw fail("\"" + e.file + "\" is not a picture name (lower-case letters, digits, - and _)");
     out.push_back(std::move(e));
   }
@@ -121,7 +127,8 @@ engine::Picture MakeWindowIcon(int size) {
       const float cover = std::clamp((1 - d) * r, 0.0f, 1.0f);
       // A sphere's light from the upper left and a white glint.
       const float z = std::sqrt(std::max(0.0f, 1 - d * d));
-      const float light = std::clamp(0.35f + 0.65f * (-0.45f * dx - 0.55f * dy + 0.7f * z), 0.0f, 1.0f);
+      const float light =
+          std::clamp(0.35f + 0.65f * (-0.45f * dx - 0.55f * dy + 0.7f * z), 0.0f, 1.0f);
       const float gx = dx + 0.35f, gy = dy + 0.4f;
       const float glint = std::clamp(1 - std::sqrt(gx * gx + gy * gy) / 0.28f, 0.0f, 1.0f);
       float red = 0.18f * light, green = 0.62f * light, blue = 0.98f * light;

@@ -1,0 +1,58 @@
+#pragma once
+
+// Scripted input for tests and measurements: the commands of a script file
+// (the list is in the program's --help) and their parser.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/input.h"
+
+namespace app {
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Op {
+  Wait,
+  WaitLog,
+  WaitScene,
+  WaitFor,
+  Move,
+  Press,
+  Release,
+  Tap,
+  TapObject,
+  TapBubble,
+  Key,
+  Type,
+  Click,
+  PlayTurns,
+  Screenshot,
+  Measure,
+  Timeout,
+  Quit,
+};
+
+struct Command {
+  Op op = Op::Wait;
+  int line = 0;      // in the script, for messages
+  std::string text;  // names, log text, typed text, file names
+  float x = 0, y = 0;
+  int a = 0, b = 0;  // bubble line and number
+  std::uint64_t n = 0;
+  engine::Key key = engine::Key::Space;
+};
+
+// Parses a script; `source` names it in messages ("file:line: ..."). Throws
+// ScriptError for an unknown command, a missing or malformed argument, or
+// extra arguments.
+std::vector<Command> ParseScript(const std::string& text, const std::string& source);
+std::vector<Command> LoadScript(const std::filesystem::path& file);
+
+}  // namespace app

@@ -1,0 +1,267 @@
+#include "engine/backend/desktop/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/desktop/confetti.h"
+#include "engine/backend/desktop/gl_util.h"
+#include "engine/backend/desktop/meshes.h"
+
+namespace engine::desktop {
+
+namespace {
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  gl_Position = uViewProj * w;
+}
+)";
+
+// Soft diffuse light from above the camera's left shoulder, a glossy highlight
+// and a faint rim, so that round bubbles read as round.
+const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uEye;
+uniform int uTwoSided;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uEye - vWorld);
+  if (uTwoSided != 0 && dot(n, v) < 0.0) n = -n;
+  float diff = max(dot(n, uLightDir), 0.0);
+  vec3 h = normalize(uLightDir + v);
+  float spec = pow(max(dot(n, h), 0.0), 48.0) * 0.45;
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
+  vec3 c = uColor.rgb * (0.4 + 0.6 * diff) + vec3(spec) + uColor.rgb * rim;
+  fragColor = vec4(min(c, vec3(1.0)), uColor.a);
+}
+)";
+
+// One triangle over the whole screen; the gradient runs bottom to top.
+const char* kSkyVertex = R"(#version 330 core
+out float vHeight;
+out vec2 vUv;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vHeight = p.y * 0.5 + 0.5;
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in float vHeight;
+in vec2 vUv;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 fragColor;
+void main() {
+  float t = smoothstep(0.0, 1.0, clamp(vHeight, 0.0, 1.0));
+  vec3 c = mix(uBottom.rgb, uTop.rgb, t);
+  vec2 d = vUv - vec2(0.5);
+  c *= 1.0 - 0.25 * dot(d, d);  // a light vignette
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+constexpr MeshKind kKinds[] = {MeshKind::Sphere, MeshKind::Dome, MeshKind::Cylinder, MeshKind::Cube,
+                               MeshKind::Disc,   MeshKind::Quad, MeshKind::Torus};
+
+glm::vec4 ToVec(const Color& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer() {
+  lit_ = BuildProgram(kLitVertex, kLitFragment, "lit");
+  sky_ = BuildProgram(kSkyVertex, kSkyFragment, "sky");
+  u_model_ = glGetUniformLocation(lit_, "uModel");
+  u_view_proj_ = glGetUniformLocation(lit_, "uViewProj");
+  u_normal_ = glGetUniformLocation(lit_, "uNormalMat");
+  u_color_ = glGetUniformLocation(lit_, "uColor");
+  u_light_ = glGetUniformLocation(lit_, "uLightDir");
+  u_eye_ = glGetUniformLocation(lit_, "uEye");
+  u_two_sided_ = glGetUniformLocation(lit_, "uTwoSided");
+  u_sky_top_ = glGetUniformLocation(sky_, "uTop");
+  u_sky_bottom_ = glGetUniformLocation(sky_, "uBottom");
+  glGenVertexArrays(1, &sky_vao_);
+
+  for (MeshKind kind : kKinds) {
+    const MeshData data = BuildMesh(kind);
+    GpuMesh& m = meshes_[static_cast<std::size_t>(kind)];
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    m.count = static_cast<GLsizei>(data.indices.size());
+    m.twoSided = data.twoSided;
+  }
+}
+
+SceneDrawer::~SceneDrawer() {
+  for (auto& m : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  glDeleteVertexArrays(1, &sky_vao_);
+  glDeleteProgram(lit_);
+  glDeleteProgram(sky_);
+}
+
+void SceneDrawer::DrawItem(const Item& it) {
+  const glm::mat3 m3(it.model);
+  const float det = glm::determinant(m3);
+  if (std::abs(det) < 1e-12f) return;  // squashed flat to nothing
+  const glm::mat3 normal = glm::transpose(glm::inverse(m3));
+  glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(it.model));
+  glUniformMatrix3fv(u_normal_, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4fv(u_color_, 1, glm::value_ptr(ToVec(it.color)));
+  glUniform1i(u_two_sided_, it.mesh->twoSided ? 1 : 0);
+  if (it.mesh->twoSided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    // Our meshes wind counter-clockwise about their outward normals in a
+    // right-handed reading; in our left-handed world that shows clockwise on
+    // screen. A mirroring scale turns it around again.
+    glFrontFace(det > 0 ? GL_CW : GL_CCW);
+  }
+  glBindVertexArray(it.mesh->vao);
+  glDrawElements(GL_TRIANGLES, it.mesh->count, GL_UNSIGNED_INT, nullptr);
+}
+
+void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
+  fbw = std::max(fbw, 1);
+  fbh = std::max(fbh, 1);
+  glViewport(0, 0, fbw, fbh);
+  Camera* cam = engine.MainCamera();
+  const Color clear = cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1};
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  // Sky.
+  if (engine.skyMaterial) {
+    const Material& m = *engine.skyMaterial;
+    const bool hasTop = m.HasColor("_Color"), hasBottom = m.HasColor("_Color2");
+    if (hasTop || hasBottom) {
+      const Color top = hasTop ? m.GetColor("_Color") : m.GetColor("_Color2");
+      const Color bottom = hasBottom ? m.GetColor("_Color2") : top;
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      glDisable(GL_BLEND);
+      glUseProgram(sky_);
+      glUniform4fv(u_sky_top_, 1, glm::value_ptr(ToVec(top)));
+      glUniform4fv(u_sky_bottom_, 1, glm::value_ptr(ToVec(bottom)));
+      glBindVertexArray(sky_vao_);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+  }
+  if (!cam) return;
+
+  const float aspect = static_cast<float>(fbw) / static_cast<float>(fbh);
+  const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)),
+                                          aspect, std::max(cam->nearClip, 1e-4f),
+                                          std::max(cam->farClip, cam->nearClip + 1e-3f));
+  const Quat camRot = cam->transform().Rotation();
+  const Vec3 eye = cam->transform().Position();
+  const glm::mat4 view = glm::scale(glm::mat4(1), Vec3(1, 1, -1)) *
+                         glm::mat4_cast(glm::conjugate(camRot)) *
+                         glm::translate(glm::mat4(1), -eye);
+  view_proj_ = proj * view;
+  const Vec3 camForward = Forward(camRot);
+  const Vec3 light = glm::normalize(camRot * Vec3(-0.35f, 0.65f, -0.7f));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glUseProgram(lit_);
+  glUniformMatrix4fv(u_view_proj_, 1, GL_FALSE, glm::value_ptr(view_proj_));
+  glUniform3fv(u_light_, 1, glm::value_ptr(light));
+  glUniform3fv(u_eye_, 1, glm::value_ptr(eye));
+
+  std::vector<Item> opaque, blended;
+  auto add = [&](const GpuMesh& mesh, const glm::mat4& model, const Color& c) {
+    if (c.a <= 0.002f) return;
+    const Vec3 pos(model[3]);
+    Item it{&mesh, model, c, glm::dot(pos - eye, camForward)};
+    (c.a < 0.998f ? blended : opaque).push_back(it);
+  };
+
+  for (SceneObject* obj : engine.Objects()) {
+    if (!obj->ActiveInHierarchy()) continue;
+    for (const auto& comp : obj->Components()) {
+      if (auto* r = dynamic_cast<Renderer*>(comp.get())) {
+        if (!r->enabled || (!r->HasOwnMaterial() && !r->SharedMaterial())) continue;
+        const Material& mat = r->DrawnMaterial();
+        const Color c = mat.HasColor(Material::kMainColor) ? mat.GetColor(Material::kMainColor)
+                                                           : Color::White();
+        add(meshes_[static_cast<std::size_t>(r->mesh)], obj->transform().LocalToWorld(), c);
+      } else if (auto* fx = dynamic_cast<ParticleEffect*>(comp.get())) {
+        if (fx->playCount() <= 0) continue;
+        const double elapsed = engine.Time() - fx->lastPlayTime();
+        const Vec3 origin = obj->transform().Position();
+        // Size the burst to what the camera sees around the emitter.
+        const float dist = std::max(glm::length(origin - eye), 0.5f);
+        const float viewHeight = 2 * dist * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+        const auto pieces = ConfettiAt(elapsed, fx->duration, fx->particles,
+                                       static_cast<std::uint32_t>(fx->playCount()), origin,
+                                       obj->transform().Up(), viewHeight * 0.09f);
+        const GpuMesh& quad = meshes_[static_cast<std::size_t>(MeshKind::Quad)];
+        for (const auto& p : pieces) {
+          const glm::mat4 model = glm::translate(glm::mat4(1), p.position) *
+                                  glm::mat4_cast(p.rotation) * glm::scale(glm::mat4(1), p.size);
+          add(quad, model, p.color);
+        }
+      }
+    }
+  }
+
+  glDisable(GL_BLEND);
+  for (const auto& it : opaque) DrawItem(it);
+  if (!blended.empty()) {
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const auto& it : blended) DrawItem(it);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <string>
+
+#include "engine/backend/desktop/ui_layout.h"
+#include "engine/core/engine.h"
+
+struct ImFont;
+
+namespace engine::desktop {
+
+// What the pointer does to the screen controls this frame, as the player's
+// input routing worked it out.
+struct UiPointer {
+  float x = -1, y = -1;  // window pixels, top-left origin
+  bool down = false;
+  const Control* hovered = nullptr;  // topmost interactive control under it
+  const Control* pressed = nullptr;  // the one the current press started on
+};
+
+// Draws the screen controls with Dear ImGui in a game look (large rounded
+// buttons, DejaVu Sans with the accented letters of Latin scripts, pictures as
+// textures), the animators' slides and fades, and the top modal overlay as a
+// window with its text and a close button.
+class UiDrawer {
+ public:
+  // Needs the GL context current. `pixelRatio` is framebuffer pixels per
+  // window pixel (high-DPI screens), used to rasterise the fonts sharply.
+  explicit UiDrawer(float pixelRatio);
+  ~UiDrawer();
+  UiDrawer(const UiDrawer&) = delete;
+  UiDrawer& operator=(const UiDrawer&) = delete;
+
+  // Builds and renders one ImGui frame over what is on the framebuffer.
+  void Draw(Engine& engine, const Layout& layout, const UiPointer& pointer, int windowWidth,
+            int windowHeight, int framebufferWidth, int framebufferHeight, double dt);
+
+  bool hasAccentedFont() const { return accented_; }
+
+ private:
+  GLuint Texture(const Engine& engine, const std::string& path, int* w, int* h);
+  void DrawControl(const Engine& engine, const PlacedControl& pc, const UiPointer& pointer,
+                   float scale, double time);
+  void DrawOverlay(ModalOverlay& overlay, float width, float height, float scale);
+
+  struct Tex {
+    GLuint id = 0;
+    int w = 0, h = 0;
+  };
+  std::map<std::string, Tex> textures_;
+  ImFont* regular_ = nullptr;
+  ImFont* bold_ = nullptr;
+  bool accented_ = false;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,71 @@
+#pragma once
+
+// Where the screen controls are this frame, in window pixels (top-left origin),
+// and which one the pointer is over. Pure layout: the drawing (ImGui) and the
+// input routing (a click on a control must not also press the board) both work
+// from it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace engine::desktop {
+
+struct PixelRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+// How an animator shows the controls under it (its own object and children).
+enum class AnimLook {
+  None,      // no animator above the control, or its clip never played
+  Slide,     // a card: slides in from the left, holds, slides out to the right
+  SlideIn,   // a card slides in from the left and stays
+  SlideOut,  // a card slides out to the right and stays away
+  FadeOut,   // the screen fades to the cover colour (and stays covered)
+  FadeIn,    // the screen comes out of the cover colour
+};
+
+struct PlacedControl {
+  Ref<Control> control;
+  PixelRect rect;
+  bool interactive = false;  // Button, Toggle, TextInput
+};
+
+// A full-screen cover drawn over everything.
+struct ScreenFade {
+  Color color;  // alpha is the cover's opacity now
+};
+
+struct Layout {
+  std::vector<PlacedControl> controls;  // in drawing order
+  std::vector<ScreenFade> fades;
+};
+
+// The look of a clip by its name (case, blanks and punctuation aside): a name
+// with "fade" fades, every other clip slides (the name card); a name ending in
+// "in" comes in and stays, one ending in "out" goes out.
+AnimLook LookOfClip(const std::string& clipName);
+
+// Offset of a sliding card as a fraction of the screen width, or nothing when
+// the card is off screen. Slide enters from the left during the first fifth of
+// the clip, holds, and leaves to the right during the last fifth; SlideIn
+// enters during the first half and stays; SlideOut leaves during the clip.
+std::optional<float> SlideOffset(AnimLook look, bool playing, float progress);
+
+// Opacity of a fade cover at clip progress p, after the clip ended too.
+float FadeAlpha(AnimLook look, bool playing, float progress);
+
+// Every drawable control of the active objects, in creation order (the order
+// they are drawn in; later ones are on top). A control under a sliding
+// animator that is not playing is off screen and left out. The controls under
+// a fading animator are its cover: they are not drawn as controls; the first
+// one's colour (black when it has none) becomes the screen fade.
+Layout LayOut(const Engine& engine, float windowWidth, float windowHeight);
+
+// The topmost interactive control under the point, or null.
+const PlacedControl* HitTest(const Layout& layout, float x, float y);
+
+}  // namespace engine::desktop

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs a test program inside its own virtual X server with Mesa's software
+# renderer and SDL's silent audio driver. Exits 77 (skipped) only when xvfb-run
+# is not installed.
+set -euo pipefail
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "xvfb-run is not installed: the window tests are skipped"
+  exit 77
+fi
+export LIBGL_ALWAYS_SOFTWARE=1
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
