@@ -30,6 +30,9 @@ class Material {
   std::map<std::string, Color> colors_;
 };
 
+// Every mesh fills the unit box centred on its object (so scale is size): the
+// dome bulges along +y, the cylinder and the torus lie about the y axis, the
+// disc and the quad face -z (toward a camera looking along +z).
 enum class MeshKind { Sphere, Dome, Cylinder, Cube, Disc, Quad, Torus };
 
 class Renderer : public Component {

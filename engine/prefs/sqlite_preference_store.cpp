@@ -35,7 +35,10 @@ constexpr const char* kCreateSchema =
 static_assert(kApplicationId == 1112567664);
 
 std::string Quoted(const fs::path& path) {
-  return "\"" + path.string() + "\"";
+  std::string out = "\"";
+  out += path.string();
+  out += '"';
+  return out;
 }
 
 // Only these results mean the bytes of the file are bad; anything else (locked,
@@ -284,7 +287,7 @@ fs::path SetAside(const fs::path& file, const std::string& reason) {
     }
     return false;
   };
-  for (int n = 2; taken(target); ++n) target = WithSuffix(base, "-" + std::to_string(n));
+  for (int n = 2; taken(target); ++n) target = WithSuffix(base, std::string("-").append(std::to_string(n)));
 
   auto move = [&](const fs::path& from, const fs::path& to) {
     std::error_code ec;

@@ -43,7 +43,8 @@ TEST(NamesText, MalformedInputIsRejected) {
   for (const std::string& bad : badUtf8) EXPECT_THROW(FromUtf8(bad), std::invalid_argument);
   EXPECT_THROW(ToUtf8(std::u16string(1, u'\xD800')), std::invalid_argument);
   EXPECT_THROW(ToUtf8(std::u16string(1, u'\xDC00')), std::invalid_argument);
-  EXPECT_THROW(ToUtf8(u"a" + std::u16string(1, u'\xD83D') + u"b"), std::invalid_argument);
+  const std::u16string loneHigh = std::u16string(u"a").append(1, u'\xD83D').append(u"b");
+  EXPECT_THROW(ToUtf8(loneHigh), std::invalid_argument);
 }
 
 TEST(NamesText, InvariantLowerCasingKeepsEveryCodeUnit) {
