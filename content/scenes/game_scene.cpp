@@ -50,7 +50,7 @@ struct Builder {
     ui::Button(e, "Button Play", &p, Centered(240, 420, 76), "PLAY", ui, "StartGame");
     auto& free = ui::Button(e, "Button Free Mode", &p, Centered(330, 420, 76), "FREE MODE", ui,
                             "StartGameFree");
-    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(800, 345, 110, 46), "5 GEMS", 22,
+    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(748, 345, 96, 46), "5 GEMS", 22,
                            ui::Theme().accent);
     ui.labelFreeMode = lock.object().ref();
     ui::Button(e, "Button Flag", &p, Px(430, 420, 205, 70), "FLAG", ui, "ShowPanelFlag");
@@ -205,7 +205,7 @@ struct Builder {
               "Take turns with your opponent.\n"
               "In your turn pop one run of bubbles next to each other in one line,\n"
               "then press END TURN (or Space).\n"
-              "Whoever pops the last bubble wins a gem!",
+              "Pop the last bubble of the board to win a gem!",
               28);
     ui::Button(e, "Button Help Play", &p, Centered(500, 300, 76), "GOT IT", ui, "ShowPanelGameHUD");
     return p;

@@ -85,6 +85,10 @@ TEST_F(MatchFlowTest, TurnsWinPaysOneGemAndShowsTheStatistics) {
   ASSERT_TRUE(app.Click("Button Play"));
   ASSERT_TRUE(app.Click("Button Help Play"));
   ASSERT_TRUE(app.match().TurnPlayer);
+  const std::string opponentFlag = "Flags/flag" + std::to_string(app.match().aiFlag);
+  ASSERT_NE(opponentFlag, "Flags/flag42");
+  EXPECT_EQ(app.Get<engine::Image>("Flag Player").picture, "Flags/flag42");
+  EXPECT_EQ(app.Get<engine::Image>("Flag Opponent").picture, opponentFlag);
   app.WinByLastPop();
   EXPECT_EQ(Pref("TotalWins"), 1);
   EXPECT_EQ(Pref("TotalLosses"), 0);
@@ -92,6 +96,7 @@ TEST_F(MatchFlowTest, TurnsWinPaysOneGemAndShowsTheStatistics) {
 
   ASSERT_TRUE(app.runner().StepUntil([&] { return app.Panel() == "Panel Game Over"; }, 90));
   EXPECT_EQ(app.Text("Label Winner"), "Ada");
+  EXPECT_EQ(app.Get<engine::Image>("Winner Flag").picture, "Flags/flag42");
   EXPECT_EQ(app.Text("Label Turns"), "After 1 turns");
   EXPECT_EQ(app.Text("Label Wins"), "YOUR WINS: 1");
   EXPECT_EQ(app.Text("Label Losses"), "YOUR LOSSES: 0");
@@ -124,6 +129,7 @@ TEST_F(MatchFlowTest, OpponentsWinShowsItsNameAndNoGem) {
   ASSERT_FALSE(m.TurnPlayer);
   ASSERT_TRUE(app.runner().StepUntil([&] { return app.Panel() == "Panel Game Over"; }, 90));
   EXPECT_EQ(app.Text("Label Winner"), m.aiName);
+  EXPECT_EQ(app.Get<engine::Image>("Winner Flag").picture, "Flags/flag" + std::to_string(m.aiFlag));
   EXPECT_FALSE(app.Shown("Gem Earned"));
   EXPECT_EQ(app.Text("Label Wins"), "YOUR WINS: 4");
   EXPECT_EQ(app.Text("Label Losses"), "YOUR LOSSES: 6");

@@ -1,6 +1,8 @@
 // The screen controller: one panel at a time, the first frame's choice of panel,
 // name entry, the settings, the match starts, the reward and the rating page.
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "tests/game/screens_flow_fixture.h"
 
@@ -298,4 +300,114 @@ TEST_F(ScreensTest, RewardAsksTheAdManagerByMessageAndKeepsThePanel) {
   ASSERT_TRUE(app.Click("Button Watch Video"));
   EXPECT_EQ(ads.requests, 1);
   EXPECT_EQ(app.Panel(), "Panel Reward");
+}
+
+// ---- navigation: no panel is a dead end ----
+
+namespace {
+
+struct PanelWay {
+  std::string panel;
+  // Brings a returning player's freshly opened game scene to the panel, the way
+  // play gets there.
+  std::function<void(App&)> reach;
+};
+
+std::vector<PanelWay> PanelWays() {
+  auto startMatch = [](App& a) { a.ui().StartGame(); };
+  return {
+      {"Panel Main Menu", [](App&) {}},
+      {"Panel Game HUD", startMatch},
+      {"Panel Pause",
+       [=](App& a) {
+         startMatch(a);
+         a.Key(engine::Key::Escape);
+       }},
+      {"Panel Game Over",
+       [=](App& a) {
+         startMatch(a);
+         a.WinByLastPop();
+         a.StepSeconds(1.2);
+       }},
+      {"Panel Name", [](App& a) { a.ui().ShowPanelName(); }},
+      {"Panel Flag", [](App& a) { a.Click("Button Flag"); }},
+      {"Panel Options", [](App& a) { a.Click("Button Options"); }},
+      {"Panel Colour", [](App& a) { a.Click("Button Colour"); }},
+      {"Panel Help",
+       [=](App& a) {
+         a.prefs().SetInt("TotalGames", 0);
+         startMatch(a);
+       }},
+      {"Panel Reward", [](App& a) { a.Click("Button Free Mode"); }},  // no gems
+      {"Panel Rate", [](App& a) { a.ui().ShowPanelRate(); }},
+  };
+}
+
+// A returning player with no gems, opened on the main menu and brought to the
+// panel.
+std::unique_ptr<App> OpenAt(const PanelWay& way) {
+  auto app = std::make_unique<App>();
+  app->prefs().SetString("Playername", "Ada");
+  app->prefs().SetInt("FlagChosen", 1);
+  app->prefs().SetInt("TotalGames", 3);
+  app->OpenGame();
+  way.reach(*app);
+  return app;
+}
+
+// The shown buttons that lie on the panel.
+std::vector<std::string> ButtonsOn(App& app, const std::string& panel) {
+  std::vector<std::string> names;
+  for (auto* button : app.engine().FindComponents<engine::Button>())
+    for (engine::SceneObject* o = &button->object(); o; o = o->Parent())
+      if (o->name() == panel) {
+        names.push_back(button->object().name());
+        break;
+      }
+  return names;
+}
+
+}  // namespace
+
+TEST(NavigationTest, EveryPanelCanBeLeftAndLeadsBackToTheMainMenu) {
+  // Where each control of each panel leads, found by pressing it.
+  std::map<std::string, std::set<std::string>> leadsTo;
+  for (const PanelWay& way : PanelWays()) {
+    SCOPED_TRACE(way.panel);
+    std::vector<std::string> buttons;
+    {
+      auto app = OpenAt(way);
+      ASSERT_EQ(app->Panel(), way.panel);
+      buttons = ButtonsOn(*app, way.panel);
+    }
+    EXPECT_FALSE(buttons.empty());
+    for (const std::string& button : buttons) {
+      SCOPED_TRACE(button);
+      auto app = OpenAt(way);
+      engine::Ref<game::UIManager> before(game::UIManager::Instance);
+      ASSERT_TRUE(app->Click(button));
+      if (game::LevelChanger::Instance->Transitioning()) {
+        ASSERT_TRUE(app->runner().StepUntil([&] { return !before; }, 120));
+      }
+      app->Step();
+      const std::string after = app->Panel();
+      EXPECT_NE(after, "") << "not exactly one panel shown";
+      leadsTo[way.panel].insert(after);
+    }
+    const auto& targets = leadsTo[way.panel];
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const std::string& p) {
+      return p != way.panel;
+    })) << "no control leaves the panel";
+  }
+  for (const PanelWay& way : PanelWays()) {
+    std::set<std::string> seen = {way.panel};
+    std::vector<std::string> open = {way.panel};
+    while (!open.empty()) {
+      const std::string at = open.back();
+      open.pop_back();
+      for (const std::string& next : leadsTo[at])
+        if (seen.insert(next).second) open.push_back(next);
+    }
+    EXPECT_TRUE(seen.count("Panel Main Menu")) << way.panel << " never leads to the main menu";
+  }
 }
