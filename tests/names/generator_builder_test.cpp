@@ -50,6 +50,12 @@ TEST(NamesMarkov, LettersAreLearntLowerCasedAndWordsComeOutLowerCase) {
     EXPECT_EQ(builder.ToGenerator()->Generate(), u"anna");
     EXPECT_EQ(random->DoubleCount(), 4u);  // start, then n, a and the end
   }
+  // Merged, Abc and abd share the start ab, which goes on to c or d, half each: 0.9 takes d.
+  // Kept apart, Ab and ab would each have one successor.
+  auto random = Doubles({0.1, 0.9, 0.5});
+  MarkovGeneratorBuilder builder(2, random, Words{u"Abc", u"abd"});
+  EXPECT_EQ(builder.ToGenerator()->Generate(), u"abd");
+  EXPECT_EQ(random->DoubleCount(), 3u);
 }
 
 TEST(NamesMarkov, WeightsFollowCountsAndFirstAdditionOrder) {

@@ -68,8 +68,12 @@ const TitleCase kCases[] = {
     {u"\u01C4emal", u"\u01C5emal"},
     {u"\u01C7UBLJANA", u"\u01C8UBLJANA"},
     {u"\u01CCego \u01F3ivko", u"\u01CBego \u01F2ivko"},
-    {u"a\u01C5", u"A\u01C6"},  // a title-case letter inside a word is lowered
-    // Marks, private use, unassigned and surrogates belong to a word.
+    {u"a\u01C5", u"A\u01C6"},                  // a title-case letter inside a word is lowered
+    {u"a\u2028b\u2029c", u"A\u2028B\u2029C"},  // line and paragraph separators
+    {u"a\u00A9b", u"A\u00A9B"},                // other symbol
+    // Numbers of every kind, marks, private use, unassigned and surrogates belong to a word.
+    {u"a\u3007b a\u00B2b", u"A\u3007b A\u00B2b"},  // letter number, other number
+    {u"a\u0903b a\u20DDb", u"A\u0903b A\u20DDb"},  // spacing and enclosing marks
     {u"e\u0301cole", u"E\u0301cole"},
     {u"\u0301abc", u"\u0301Abc"},
     {u"a\uE000B", u"A\uE000b"},

@@ -109,9 +109,9 @@ TEST(NamesPartDefinition, MarkovResultNeedsThreeToBelowMaxLengthWithinTenAttempt
   const Case cases[] = {
       {10, concat({ab, ab, abcd}), u"abcd"},  // too short twice, then accepted
       {10, concat({ab, ab, ab, ab, ab, ab, ab, ab, ab, ab}), u"ab"},  // the tenth stands
-      {4, concat({abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd}), u"abcd"},
+      {4, concat({abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd, ab}), u"ab"},
       {5, concat({abcd}), u"abcd"},
-      {3, concat({abcd, ab, abcd, ab, abcd, ab, abcd, ab, abcd, abcd}), u"abcd"},  // none can pass
+      {3, concat({ab, abcd, ab, abcd, ab, abcd, ab, abcd, ab, abcd}), u"abcd"},  // none can pass
   };
   for (const Case& c : cases) {
     PartDefinition part({{u"N", {u"ab", u"abcd"}}}, Mode::Markov, c.maxLength);
