@@ -30,14 +30,14 @@ void AdManager::OnFirstFrame() {
 
 void AdManager::SetActiveManager() {
   const int n = static_cast<int>(Managers.size());
+  // Drawn on every choice, also under an override or with nothing to choose
+  // from: each choice advances the shared random source by exactly one draw.
+  const int r = engine().random().Range(0, n);
   if (n == 0) {
     ActiveManager = -1;
     engine::LogError("the ad manager has no network managers to choose from");
     return;
   }
-  // Drawn on every choice, also under an override: each choice advances the
-  // shared random source by exactly one draw.
-  const int r = engine().random().Range(0, n);
   ActiveManager = overrideManager == -1 ? r : overrideManager;
   if (ActiveManager < 0 || ActiveManager >= n) {
     engine::LogError("the ad manager's override " + std::to_string(overrideManager) +

@@ -13,11 +13,24 @@ using engine::ads_services::AdRequest;
 std::string FormatAmount(double amount) {
   if (std::isnan(amount)) return "NaN";
   if (std::isinf(amount)) return amount > 0 ? "Infinity" : "-Infinity";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, amount);
-  std::string out(buf, res.ptr);
-  std::replace(out.begin(), out.end(), 'e', 'E');
-  return out;
+  // The shortest digits that read back, placed as the general format places
+  // them: plain while the exponent lies in [-4, max(15, digits)), otherwise
+  // d.dddE+XX. Which of the two is shorter does not decide it.
+  char sci[64];
+  const auto s = std::to_chars(sci, sci + sizeof sci, amount, std::chars_format::scientific);
+  const std::string text(sci, s.ptr);
+  const std::size_t e = text.find('e');
+  const int exponent = std::stoi(text.substr(e + 1));
+  const std::size_t sign = amount < 0 ? 1 : 0;
+  const int digits = static_cast<int>(e - sign - (text.find('.') != std::string::npos ? 1 : 0));
+  if (exponent < -4 || exponent >= std::max(15, digits)) {
+    std::string out = text;
+    out[e] = 'E';
+    return out;
+  }
+  char fixed[64];
+  const auto f = std::to_chars(fixed, fixed + sizeof fixed, amount, std::chars_format::fixed);
+  return std::string(fixed, f.ptr);
 }
 
 void GoogleAdManager::HandOver::Push(Item item) {

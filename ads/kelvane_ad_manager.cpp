@@ -24,6 +24,15 @@ void KelvaneAdManager::OnFirstFrame() {
 }
 
 void KelvaneAdManager::ShowRewardAd() {
+  if (gameId.empty()) {
+    // The service never initialises without a game id, so the placement would
+    // never be ready: a request would wait for good and, being the one in
+    // flight, shut out the other network too.
+    engine::LogError("no game id is set on \"" + object().name() +
+                     "\": rewarded videos cannot show");
+    EndRequest();
+    return;
+  }
   StartRoutine(ShowWhenReady());
 }
 

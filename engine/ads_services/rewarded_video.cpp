@@ -1,5 +1,7 @@
 #include "engine/ads_services/rewarded_video.h"
 
+#include "engine/core/log.h"
+
 namespace engine::ads_services {
 
 RewardedVideo& RewardedVideo::Instance() {
@@ -8,6 +10,10 @@ RewardedVideo& RewardedVideo::Instance() {
 }
 
 RewardedVideo::RewardedVideo() {
+  // The service thread may still be inside a handler that logs while the process
+  // exits. Statics go in the reverse order of their making, so the log is made
+  // first: it then outlives this object, whose destructor joins the thread.
+  DebugLog::Get();
   thread_ = std::thread([this] { Run(); });
 }
 

@@ -1,5 +1,6 @@
 #include "game/match/board.h"
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,9 @@ void Board::Validate() const {
   if (!r->SharedMaterial() || !r->SharedMaterial()->HasColor(engine::Material::kMainColor))
     throw std::invalid_argument(where + "the model's material has no \"_Color\"");
   if (Lines.empty()) throw std::invalid_argument(where + "no lines");
+  // A bubble in two places would count twice in TotalButtons but pop once, and
+  // the match could never reach its end.
+  std::set<const PopButton*> seen;
   for (std::size_t l = 0; l < Lines.size(); ++l) {
     const auto& buttons = Lines[l].PopButtons;
     if (buttons.empty())
@@ -66,8 +70,7 @@ void Board::Validate() const {
       for (auto* c : b->object().GetComponents<engine::Collider>())
         onLayer = onLayer || c->layer == "Interactable";
       if (!onLayer) throw std::invalid_argument(at + "no collider on the layer \"Interactable\"");
-      for (std::size_t k = 0; k < i; ++k)
-        if (buttons[k].Get() == b) throw std::invalid_argument(at + "listed twice");
+      if (!seen.insert(b).second) throw std::invalid_argument(at + "listed twice");
     }
   }
 }

@@ -361,9 +361,12 @@ TEST_F(AdFlow, ChoiceWithoutANetworkShowsAndPaysNothing) {
       {-1, {"UI Manager"}, "ERROR: \"UI Manager\" carries no network manager for \"ShowRewardAd\""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
     Ads().overrideManager = c.overrideManager;
     Ads().Managers = c.managers;
+    const auto drawsBefore = runner->engine().random().draws();
     Tap();
+    EXPECT_EQ(runner->engine().random().draws(), drawsBefore + 1) << "a choice draws once";
     FinishVideos();
     if (!c.error.empty()) {
       EXPECT_EQ(LogCount(c.error), 1u);
@@ -486,6 +489,31 @@ TEST_F(AdFlow, MissingAdUnitIdIsALoggedErrorNotAnEndlessRetry) {
   EXPECT_EQ(Gems(), 5);
 }
 
+TEST_F(AdFlow, MissingGameIdEndsTheRequestInsteadOfWaitingForever) {
+  runner->engine().RegisterScene("Game Scene", [](Engine& e) {
+    content::BuildGameScene(e);
+    // Before the creation steps, as content that forgot the store's id would be.
+    e.Find("Kelvane Ad Manager")->GetComponent<KelvaneAdManager>()->gameId_Android = "";
+  });
+  StartScene();
+  video.Advance();
+  runner->Step();
+  const std::string error =
+      "ERROR: no game id is set on \"Kelvane Ad Manager\": rewarded videos cannot show";
+
+  Pick(kKelvane);
+  Tap();
+  EXPECT_EQ(LogCount(error), 1u);
+  EXPECT_FALSE(Ads().RequestInFlight()) << "the request ends at once";
+  runner->Step(120);
+  EXPECT_EQ(placements.ShowCount(), 0);
+
+  Pick(kGoogle);  // so the other network is not shut out
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+}
+
 // ---- the networks' own behaviour ----
 
 TEST_F(AdFlow, FirstNetworkLogsTheRewardAsReported) {
@@ -504,13 +532,33 @@ TEST_F(AdFlow, FirstNetworkLogsTheRewardAsReported) {
 }
 
 TEST(FormatAmount, WritesTheShortestNumberThatReadsBack) {
-  const std::pair<double, const char*> cases[] = {{10, "10"}, {2.5, "2.5"},    {0.1, "0.1"},
-                                                  {-3, "-3"}, {1e20, "1E+20"}, {0, "0"}};
+  // Plain digits from 1E-04 up to fifteen digits before the point (or as many as
+  // the number needs); beyond either end, one digit before the point and an
+  // exponent of at least two digits.
+  const std::pair<double, const char*> cases[] = {{10, "10"},
+                                                  {2.5, "2.5"},
+                                                  {0.1, "0.1"},
+                                                  {-3, "-3"},
+                                                  {0, "0"},
+                                                  {100000, "100000"},
+                                                  {1e6, "1000000"},
+                                                  {-2e7, "-20000000"},
+                                                  {0.0001, "0.0001"},
+                                                  {0.00012345, "0.00012345"},
+                                                  {1e-5, "1E-05"},
+                                                  {1.5e-7, "1.5E-07"},
+                                                  {123456789012345, "123456789012345"},
+                                                  {1e15, "1E+15"},
+                                                  {1234567890123456, "1234567890123456"},
+                                                  {1.2345678901234568e18, "1.2345678901234568E+18"},
+                                                  {1e20, "1E+20"},
+                                                  {-2.5e100, "-2.5E+100"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(game::FormatAmount(value), text);
 }
 
 TEST_F(AdFlow, FirstNetworkShowsALoadedVideoAtOnceAndLoadsTheNext) {
   Start();
+  EXPECT_EQ(LogCount("HandleRewardedAdLoaded event received"), 1u);
   Pick(kGoogle);
   const int loads = video.LoadCount();
   Tap();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -200,6 +201,46 @@ TEST_F(RewardedVideoTest, InTheDesktopPlayerAShownVideoIsAModalOverlay) {
     video.ResetForTest();
     video.Hold(true);
   }
+}
+
+namespace {
+
+// How far a handler that is still running when the process exits has come:
+// 0 not yet called, 1 running, 2 the process has begun to exit.
+constinit std::atomic<int> exitStage{0};
+
+// Made after the service, so it goes before it at exit: that is when it lets
+// the waiting handler go on.
+struct ExitBegun {
+  ~ExitBegun() {
+    exitStage = 2;
+    exitStage.notify_all();
+  }
+};
+
+}  // namespace
+
+// At exit the service's thread may still be inside a handler that writes to the
+// debug log. The log must outlive the service even when the service was used
+// first (the sanitizer builds see the write into a freed log otherwise).
+TEST(RewardedVideoAtExit, AHandlerStillRunningWritesToALiveLog) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, statics unmade
+  EXPECT_EXIT(
+      {
+        RewardedVideo& video = RewardedVideo::Instance();
+        static ExitBegun exitBegun;
+        Log("the log's first use, after the service's");
+        video.Loaded.Add(&exitBegun, [](RewardedVideo*, const EventArgs&) {
+          exitStage = 1;
+          exitStage.notify_all();
+          exitStage.wait(1);
+          Log("written while the process exits");
+        });
+        video.LoadAd(AdRequest::Builder().Build(), kTestAdUnitId);
+        exitStage.wait(0);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // ---- the placement-based service ----

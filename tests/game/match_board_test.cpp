@@ -242,6 +242,15 @@ TEST(MatchBoard, FaultyContentIsAClearErrorWhenItLoads) {
          content::ValidateClip(c);
        },
        "no samples"},
+      {"bubble in two lines",
+       [] {
+         Runner r;
+         auto& root = content::BuildBoard(r.engine(), content::RowsShape("B", {2, 2}));
+         auto& board = *root.GetComponent<game::Board>();
+         board.Lines[1].PopButtons.push_back(board.Lines[0].PopButtons[0]);
+         board.Validate();
+       },
+       "bubble 2 of line 1: listed twice"},
       {"bubble off the board",
        [] {
          Game g;

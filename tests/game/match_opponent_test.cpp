@@ -280,3 +280,67 @@ TEST(MatchOpponent, OpponentPoppingTheLastBubbleEndsTheMatchAtOnce) {
   EXPECT_EQ(g.LogCount("GAME OVER"), 1u);
   EXPECT_EQ(g.r().haptics().pulses.back(), HapticPattern::Failure);
 }
+
+TEST(MatchOpponent, PlansAndPopsDrawFromTheSharedSourceInTheirOrder) {
+  // The seed replayed in the documented order; an extra, missing or reordered
+  // draw changes the values after it or the number of draws.
+  Game g(Manual(Rows({4, 5, 7})));
+  g.Start();
+  auto& gm = g.gm();
+  engine::Random& random = g.e().random();
+  for (int i = 0; i < 4; ++i) g.MarkPopped(0, i);
+  g.MarkPopped(2, 0);
+  g.MarkPopped(2, 3);
+  const std::vector<int> wholeOf2 = {1, 2, 4, 5, 6};
+  for (bool lastLine : {false, true}) {
+    SCOPED_TRACE(lastLine ? "one line left" : "two lines left");
+    if (lastLine)
+      for (int i = 0; i < 5; ++i) g.MarkPopped(1, i);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(seed);
+      random.Seed(seed);
+      const std::uint64_t before = random.draws();
+      ASSERT_TRUE(Access::Plan(gm));
+      engine::Random ref(seed);
+      // With one line left the line is still drawn, from a list of one.
+      const int line = 1 + ref.Range(0, lastLine ? 1 : 2) + (lastLine ? 1 : 0);
+      const std::vector<int> whole = line == 2 ? wholeOf2 : std::vector<int>{0, 1, 2, 3, 4};
+      EXPECT_EQ(gm.CurrentLine, line);
+      EXPECT_EQ(gm.LastButton,
+                whole[static_cast<std::size_t>(ref.Range(0, static_cast<int>(whole.size())))]);
+      const int drawn = ref.Range(0, 2) != 0 ? -1 : +1;
+      const int n = line == 2 ? 7 : 5;
+      if (!lastLine) {
+        EXPECT_EQ(Access::aiDirection(gm), drawn);
+        EXPECT_EQ(Access::aiDesiredMoves(gm), ref.Range(1, n + 1));
+      }
+      EXPECT_EQ(Access::aiNextMove(gm), ref.Range(500, 2000));
+      EXPECT_EQ(random.draws() - before, lastLine ? 4u : 5u);
+    }
+  }
+
+  // Each pop draws its pitch, then its clip, then the wait for the next pop;
+  // the pop that completes the run draws the hand-over's delay as well.
+  ForcePlan(g, 2, 1, +1, 2);
+  for (int pop = 1; pop <= 2; ++pop) {
+    SCOPED_TRACE(pop);
+    const std::uint32_t seed = 100u + static_cast<std::uint32_t>(pop);
+    random.Seed(seed);
+    const std::uint64_t before = random.draws();
+    g.r().Key(engine::Key::N);
+    g.r().Step(1);
+    ASSERT_EQ(gm.NumMoves, pop);
+    engine::Random ref(seed);
+    const float pitch = ref.Range(0.8f, 1.2f);
+    const int clip = ref.Range(0, 4);
+    const int wait = ref.Range(250, 750);
+    ASSERT_FALSE(g.r().audio().plays.empty());
+    EXPECT_EQ(g.r().audio().plays.back().pitch, pitch);
+    EXPECT_EQ(g.r().audio().plays.back().clip, "Pop " + std::to_string(clip + 1));
+    if (pop == 1) {
+      EXPECT_EQ(Access::aiNextMove(gm), wait);
+    }
+    EXPECT_EQ(random.draws() - before, pop == 1 ? 3u : 4u);
+  }
+  EXPECT_TRUE(gm.HasPendingCall("NextTurn"));
+}

@@ -1,9 +1,11 @@
 // The match's set-up in the game scene's first frame and its start.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
+#include "game/screens/unlock_manager.h"
 #include "match_test_support.h"
 
 #if BP_HAVE_NAMES
@@ -112,4 +114,61 @@ TEST(MatchSetUp, FirstGameEverStartsWithThePlayerLaterOnesWithEitherSide) {
     EXPECT_EQ(g.LogCount(g.gm().TurnPlayer ? "NEW TURN: True" : "NEW TURN: False"), 1u);
   }
   EXPECT_EQ(sides, (std::set<bool>{false, true}));
+}
+
+TEST(MatchSetUp, FirstFrameDrawsFromTheSharedSourceInTheSetUpsOrder) {
+  // The same seed replayed in the documented order: the name's number, the
+  // opponent's flag and colour, the board, its colour and its two tilts. Any
+  // extra, missing or reordered draw shifts everything after it.
+  const std::map<std::string, int> boards = {
+      {"Square", 0}, {"Honeycomb", 1}, {"Diamond", 2}, {"Rings", 3}};
+  std::set<bool> numbered, lowFlag;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    GameSetup s;
+    s.firstFrame = false;
+    Game g(s);
+    g.e().random().Seed(seed);
+    g.r().Step(1);
+    engine::Random ref(seed);
+    auto& gm = g.gm();
+
+    ref.Range(0, 6);  // the origin of the name
+    const bool withNumber = ref.Range(0, 2) == 0;
+    const std::string suffix = withNumber ? std::to_string(ref.Range(0, 69)) : "";
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(gm.aiName, m, std::regex("[^0-9]+([0-9]*)"))) << gm.aiName;
+    EXPECT_EQ(m[1].str(), suffix);
+    numbered.insert(withNumber);
+
+    const int flag = ref.Range(0, 2) != 0 ? ref.Range(0, 9) : ref.Range(0, 207);
+    EXPECT_EQ(gm.aiFlag, flag);
+    lowFlag.insert(flag <= 8);
+
+    std::vector<engine::Color> others;
+    for (const auto& c : game::UnlockManager::Instance->BGColours)
+      if (!(c == gm.PlayerColour)) others.push_back(c);
+    EXPECT_EQ(Access::colourAI(gm),
+              others[static_cast<std::size_t>(ref.Range(0, static_cast<int>(others.size())))]);
+
+    EXPECT_EQ(boards.at(g.board().object().name()), ref.Range(0, 4));
+    const auto& palette = game::EffectsManager::Instance->boardColours;
+    const engine::Color boardColour =
+        palette[static_cast<std::size_t>(ref.Range(0, static_cast<int>(palette.size())))];
+    auto* model = g.board().object().FindChild("Board Model")->GetComponent<engine::Renderer>();
+    EXPECT_EQ(model->SharedMaterial()->GetColor("_Color"), boardColour);
+
+    // Both tilts turn in the board's own frame, the second about the forward
+    // direction that the first one left.
+    const float a1 = ref.Range(-20.0f, 20.0f);
+    const float a2 = ref.Range(-20.0f, 20.0f);
+    const engine::Vec3 camRight = g.e().MainCamera()->transform().Right();
+    const engine::Quat q1 = Access::startRot(gm) * engine::AngleAxis(a1, camRight);
+    const engine::Quat q2 = q1 * engine::AngleAxis(a2, engine::Forward(q1));
+    // Half the angle between the two, read from the vector part (precise when small).
+    const engine::Quat diff = glm::inverse(q2) * g.boardTransform().Rotation();
+    EXPECT_LT(glm::length(glm::vec3(diff.x, diff.y, diff.z)), 1e-5f);
+  }
+  EXPECT_EQ(numbered, (std::set<bool>{false, true}));
+  EXPECT_EQ(lowFlag, (std::set<bool>{false, true}));
 }

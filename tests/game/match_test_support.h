@@ -62,6 +62,8 @@ struct GameSetup {
   bool wallFollowsFrames = true;
   std::optional<content::BoardShape> board;  // replaces all four game boards
   std::function<void(engine::PreferenceStore&)> prefs;
+  // Whether the constructor runs the first frame (the set-up of both sides).
+  bool firstFrame = true;
 };
 
 class Game {
@@ -83,7 +85,7 @@ class Game {
         content::RegisterBoardTemplate(runner_->engine(), "Boards/Board " + std::to_string(n),
                                        *s.board);
     EXPECT_TRUE(runner_->Load("Game Scene"));
-    runner_->Step(1);  // first frame: set-up of both sides and the board
+    if (s.firstFrame) runner_->Step(1);  // first frame: set-up of both sides and the board
   }
 
   Runner& r() { return *runner_; }
