@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "content/flags/flags.h"
+#include "engine/prefs/preference_store.h"
 
 extern char** environ;
 
@@ -157,6 +158,48 @@ TEST_F(ProgramTest, APersonsFirstMatchFromTheSplashToTheGameOverPanel) {
   // the dark panel.
   EXPECT_GT(Colours(o, {560, 160, 160, 100}).size(), 20u);
   EXPECT_LT(Brightness(o, 360, 400), 0.3f);
+}
+
+TEST_F(ProgramTest, ARewardedVideoIsAModalWindowAndPaysFiveGems) {
+  const fs::path script = dir / "reward.script";
+  const std::string shown = (dir / "video.png").string();
+  std::ofstream(script) << "timeout 1200\n"
+                           "waitscene Game Scene\n"
+                           "waitfor Input Name\n"
+                           "type Ada\n"
+                           "key Return\n"
+                           "click Button Flag Select\n"
+                           "click Button Free Mode\n"  // no gems: the reward offer
+                           "click Button Watch Video\n"
+                           "wait 30\n"
+                           "screenshot "
+                        << shown
+                        << "\n"
+                           "waitfor Button Play\n"  // back on the main menu once it paid
+                           "wait 5\n"
+                           "quit\n";
+  const fs::path prefsFile = dir / "prefs.sqlite";
+  const Outcome r = Start({"--prefs", prefsFile.string(), "--scene", "Game Scene", "--seed", "5",
+                           "--fixed-dt", "--script", script.string(), "--exit-after-frames",
+                           "5000"},
+                          dir / "log.txt");
+  ASSERT_EQ(r.status, 0) << r.log.substr(r.log.size() > 4000 ? r.log.size() - 4000 : 0);
+  EXPECT_EQ(Count(r.log, "AD MANAGER IS: "), 2u);  // one at start, one for the request
+  EXPECT_EQ(Count(r.log, "HandleRewardedAdRewarded event received for ") +
+                Count(r.log, "Reward finished"),
+            1u);
+  // While it plays, the video's window covers the middle of the screen.
+  const engine::Picture v = content::DecodePng(shown, "video");
+  const auto blue = [&v](int x, int y) {
+    const auto* px = &v.rgba[(static_cast<std::size_t>(y) * v.width + x) * 4];
+    return px[2] > px[0] + 60;
+  };
+  EXPECT_TRUE(blue(640, 267)) << "no title bar of the video's window";
+  // Its close button sits where neither the reward offer nor the main menu has
+  // a button.
+  EXPECT_TRUE(blue(640, 428)) << "no close button of the video's window";
+  auto prefs = engine::OpenSqlitePreferenceStore(prefsFile);
+  EXPECT_EQ(prefs->GetInt("Gems"), 5);
 }
 
 }  // namespace
