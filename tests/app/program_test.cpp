@@ -179,10 +179,10 @@ TEST_F(ProgramTest, ARewardedVideoIsAModalWindowAndPaysFiveGems) {
                            "wait 5\n"
                            "quit\n";
   const fs::path prefsFile = dir / "prefs.sqlite";
-  const Outcome r = Start({"--prefs", prefsFile.string(), "--scene", "Game Scene", "--seed", "5",
-                           "--fixed-dt", "--script", script.string(), "--exit-after-frames",
-                           "5000"},
-                          dir / "log.txt");
+  const Outcome r =
+      Start({"--prefs", prefsFile.string(), "--scene", "Game Scene", "--seed", "5", "--fixed-dt",
+             "--script", script.string(), "--exit-after-frames", "5000"},
+            dir / "log.txt");
   ASSERT_EQ(r.status, 0) << r.log.substr(r.log.size() > 4000 ? r.log.size() - 4000 : 0);
   EXPECT_EQ(Count(r.log, "AD MANAGER IS: "), 2u);  // one at start, one for the request
   EXPECT_EQ(Count(r.log, "HandleRewardedAdRewarded event received for ") +
