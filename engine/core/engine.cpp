@@ -133,7 +133,9 @@ void Engine::RunCreation(Component& c) {
   c.OnCreate();
 }
 
-void Engine::BeginBuild() { ++build_depth_; }
+void Engine::BeginBuild() {
+  ++build_depth_;
+}
 
 void Engine::EndBuild() {
   if (build_depth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
@@ -212,19 +214,18 @@ void Engine::FreeDestroyed() {
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [](Component* c) { return c->object().Destroyed(); }),
                     components_.end());
-  pending_creation_.erase(
-      std::remove_if(pending_creation_.begin(), pending_creation_.end(),
-                     [](Component* c) { return c->object().Destroyed(); }),
-      pending_creation_.end());
+  pending_creation_.erase(std::remove_if(pending_creation_.begin(), pending_creation_.end(),
+                                         [](Component* c) { return c->object().Destroyed(); }),
+                          pending_creation_.end());
   // Detach destroyed children from live parents, then drop the objects.
   for (auto& o : objects_) {
     auto& ch = o->children_;
     ch.erase(std::remove_if(ch.begin(), ch.end(), [](SceneObject* c) { return c->destroyed_; }),
              ch.end());
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [](const auto& o) { return o->destroyed_; }),
-                 objects_.end());
+  objects_.erase(
+      std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
+      objects_.end());
   has_destroyed_ = false;
 }
 
@@ -358,8 +359,7 @@ void Engine::Frame(double dt) {
   }
 }
 
-std::optional<RayHit> Engine::Raycast(const Vec3& origin, const Vec3& direction,
-                                      float maxDistance,
+std::optional<RayHit> Engine::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                       const std::vector<std::string>& layers) const {
   const float len = glm::length(direction);
   if (len < 1e-12f) return std::nullopt;

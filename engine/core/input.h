@@ -15,7 +15,7 @@ class Input {
  public:
   // --- read by behaviours ---
   Vec2 PointerPosition() const { return pointer_; }
-  bool PointerPressed() const { return pressed_; }    // went down this frame
+  bool PointerPressed() const { return pressed_; }  // went down this frame
   bool PointerHeld() const { return held_; }
   bool PointerReleased() const { return released_; }  // went up this frame
   // A key that a focused text input takes (characters, Backspace) is not seen

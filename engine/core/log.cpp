@@ -21,7 +21,9 @@ std::vector<std::string> DebugLog::Lines() const {
   return lines_;
 }
 
-bool DebugLog::Contains(const std::string& line) const { return Count(line) > 0; }
+bool DebugLog::Contains(const std::string& line) const {
+  return Count(line) > 0;
+}
 
 std::size_t DebugLog::Count(const std::string& line) const {
   std::lock_guard lock(mutex_);
@@ -38,6 +40,8 @@ void DebugLog::SetEcho(bool echo) {
   echo_ = echo;
 }
 
-void LogError(const std::string& what) { Log("ERROR: " + what); }
+void LogError(const std::string& what) {
+  Log("ERROR: " + what);
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ class DebugLog {
   bool echo_ = false;
 };
 
-inline void Log(std::string line) { DebugLog::Get().Write(std::move(line)); }
+inline void Log(std::string line) {
+  DebugLog::Get().Write(std::move(line));
+}
 // Errors of content or of a caller: logged, never a crash.
 void LogError(const std::string& what);
 

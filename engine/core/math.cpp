@@ -14,12 +14,22 @@ std::ostream& operator<<(std::ostream& os, const Color& c) {
   return os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-Color Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * Clamp01(t); }
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+Color Lerp(const Color& a, const Color& b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
-Quat Identity() { return Quat(1, 0, 0, 0); }
+Quat Identity() {
+  return Quat(1, 0, 0, 0);
+}
 
 Quat AngleAxis(float degrees, const Vec3& axis) {
   const float len = glm::length(axis);
@@ -47,6 +57,8 @@ Quat Slerp(const Quat& a, const Quat& b, float t) {
   return glm::normalize(glm::slerp(a, bb, t));
 }
 
-bool RotationsEqual(const Quat& a, const Quat& b) { return glm::dot(a, b) > 0.999999f; }
+bool RotationsEqual(const Quat& a, const Quat& b) {
+  return glm::dot(a, b) > 0.999999f;
+}
 
 }  // namespace engine

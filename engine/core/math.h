@@ -37,9 +37,9 @@ struct Color {
 std::ostream& operator<<(std::ostream& os, const Color& c);
 
 float Clamp01(float t);
-float Lerp(float a, float b, float t);            // t clamped to [0, 1]
+float Lerp(float a, float b, float t);                // t clamped to [0, 1]
 Color Lerp(const Color& a, const Color& b, float t);  // t clamped to [0, 1]
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t);    // t clamped to [0, 1]
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t);     // t clamped to [0, 1]
 
 Quat Identity();
 Quat AngleAxis(float degrees, const Vec3& axis);
@@ -50,8 +50,14 @@ Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 Quat Slerp(const Quat& a, const Quat& b, float t);
 bool RotationsEqual(const Quat& a, const Quat& b);
 
-inline Vec3 Right(const Quat& q) { return q * Vec3(1, 0, 0); }
-inline Vec3 Up(const Quat& q) { return q * Vec3(0, 1, 0); }
-inline Vec3 Forward(const Quat& q) { return q * Vec3(0, 0, 1); }
+inline Vec3 Right(const Quat& q) {
+  return q * Vec3(1, 0, 0);
+}
+inline Vec3 Up(const Quat& q) {
+  return q * Vec3(0, 1, 0);
+}
+inline Vec3 Forward(const Quat& q) {
+  return q * Vec3(0, 0, 1);
+}
 
 }  // namespace engine

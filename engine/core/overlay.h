@@ -26,9 +26,7 @@ class OverlayStack {
   void Push(std::shared_ptr<ModalOverlay> o) { items_.push_back(std::move(o)); }
   // Drops the finished ones and returns the top one, or null.
   ModalOverlay* Top();
-  bool Empty() {
-    return Top() == nullptr;
-  }
+  bool Empty() { return Top() == nullptr; }
 
  private:
   std::vector<std::shared_ptr<ModalOverlay>> items_;

@@ -28,7 +28,9 @@ const char* HapticName(HapticPattern p) {
   return "?";
 }
 
-void LoggingHaptics::Pulse(HapticPattern p) { Log(std::string("HAPTIC: ") + HapticName(p)); }
+void LoggingHaptics::Pulse(HapticPattern p) {
+  Log(std::string("HAPTIC: ") + HapticName(p));
+}
 
 bool IsOpenableUrl(const std::string& url) {
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;

@@ -63,8 +63,12 @@ void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
 
 // ---- Component ----
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+Engine& Component::engine() const {
+  return object_->engine();
+}
 
 std::string Component::TypeName() const {
   int status = 0;
@@ -79,8 +83,7 @@ void Component::RegisterOperation(const std::string& name, std::function<void()>
   ops_[name] = [fn = std::move(fn)](const OpArg&) { fn(); };
 }
 
-void Component::RegisterOperation(const std::string& name,
-                                  std::function<void(const OpArg&)> fn) {
+void Component::RegisterOperation(const std::string& name, std::function<void(const OpArg&)> fn) {
   ops_[name] = std::move(fn);
 }
 
@@ -88,8 +91,7 @@ bool Component::Invoke(const std::string& name, const OpArg& arg) {
   if (object_->Destroyed()) return false;
   auto it = ops_.find(name);
   if (it == ops_.end()) {
-    LogError("no operation \"" + name + "\" on " + TypeName() + " of \"" + object_->name() +
-             "\"");
+    LogError("no operation \"" + name + "\" on " + TypeName() + " of \"" + object_->name() + "\"");
     return false;
   }
   auto fn = it->second;  // the operation may register or replace operations

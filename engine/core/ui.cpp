@@ -67,7 +67,9 @@ void Image::SetPicture(const std::string& path) {
   picture = engine().resources().FindPicture(path) ? path : std::string();
 }
 
-void Button::Click() { onClick.Fire(); }
+void Button::Click() {
+  onClick.Fire();
+}
 
 void Animator::AddClip(const std::string& trigger, Clip clip) {
   if (!(clip.duration > 0))

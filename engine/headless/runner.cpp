@@ -2,8 +2,7 @@
 
 namespace engine::headless {
 
-void RecordingAudio::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float pitch,
-                                 float) {
+void RecordingAudio::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float pitch, float) {
   plays.push_back({clip ? clip->name : std::string(), pitch, paused_});
 }
 
@@ -52,7 +51,9 @@ void Runner::Press(Vec2 p) {
   engine_->input().PressPointer();
 }
 
-void Runner::Release() { engine_->input().ReleasePointer(); }
+void Runner::Release() {
+  engine_->input().ReleasePointer();
+}
 
 void Runner::Tap(Vec2 p) {
   MovePointer(p);

@@ -287,7 +287,8 @@ fs::path SetAside(const fs::path& file, const std::string& reason) {
     }
     return false;
   };
-  for (int n = 2; taken(target); ++n) target = WithSuffix(base, std::string("-").append(std::to_string(n)));
+  for (int n = 2; taken(target); ++n)
+    target = WithSuffix(base, std::string("-").append(std::to_string(n)));
 
   auto move = [&](const fs::path& from, const fs::path& to) {
     std::error_code ec;

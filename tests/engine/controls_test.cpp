@@ -99,7 +99,7 @@ TEST_F(ControlsTest, FocusedTextInputTakesCharacterKeys) {
     }
   };
   auto& watch = r.engine().CreateObject("w").AddComponent<KeyWatch>();
-  r.Step();  // the watcher starts this frame and sees the keys
+  r.Step();                     // the watcher starts this frame and sees the keys
   EXPECT_EQ(in.text, "Zoë N");  // five characters, not bytes
   EXPECT_FALSE(watch.n);
   EXPECT_FALSE(watch.one);

@@ -9,7 +9,9 @@ namespace {
 
 struct Busy : Component {
   int frames = 0, routineSteps = 0, pings = 0;
-  Busy() { RegisterOperation("Ping", [this] { ++pings; }); }
+  Busy() {
+    RegisterOperation("Ping", [this] { ++pings; });
+  }
   void OnFrame() override { ++frames; }
   Routine Loop() {
     for (;;) {
@@ -61,7 +63,8 @@ TEST(Destroy, TakesEffectAtOnceForEveryLaterStepCallRoutineAndMessage) {
 TEST(Destroy, ComponentsOfADestroyedObjectReceiveNoMessage) {
   headless::Runner r;
   Busy* b = nullptr;
-  r.engine().RegisterScene("S", [&](Engine& e) { b = &e.CreateObject("busy").AddComponent<Busy>(); });
+  r.engine().RegisterScene("S",
+                           [&](Engine& e) { b = &e.CreateObject("busy").AddComponent<Busy>(); });
   r.Load("S");
   SceneObject& o = b->object();
   r.engine().Destroy(o);
@@ -78,7 +81,8 @@ TEST(Destroy, ObjectDestroyedInItsCreationStepNeverStarts) {
     void OnFirstFrame() override { started = true; }
   };
   SelfRemover* s = nullptr;
-  r.engine().RegisterScene("S", [&](Engine& e) { s = &e.CreateObject("x").AddComponent<SelfRemover>(); });
+  r.engine().RegisterScene(
+      "S", [&](Engine& e) { s = &e.CreateObject("x").AddComponent<SelfRemover>(); });
   r.Load("S");
   Ref<SelfRemover> ref(s);
   EXPECT_FALSE(ref);

@@ -34,7 +34,7 @@ TEST(Math, QuaternionConventions) {
 
 TEST(Math, ColourEqualityUsesSquaredDistance) {
   EXPECT_EQ(Color(0.2f, 0.4f, 0.6f, 1), Color(0.2f, 0.4f, 0.6f, 1));
-  EXPECT_EQ(Color(0, 0, 0, 0), Color(0.000005f, 0, 0, 0));  // 2.5e-11 < 1e-10
+  EXPECT_EQ(Color(0, 0, 0, 0), Color(0.000005f, 0, 0, 0));      // 2.5e-11 < 1e-10
   EXPECT_FALSE(Color(0, 0, 0, 0) == Color(0.00002f, 0, 0, 0));  // 4e-10
   EXPECT_EQ(Lerp(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 2.0f), Color(1, 1, 1, 1));
 }

@@ -28,7 +28,8 @@ struct Probe : Component {
 std::vector<std::string> Only(const std::vector<std::string>& j, const std::string& suffix) {
   std::vector<std::string> out;
   for (auto& s : j)
-    if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (s.size() >= suffix.size() &&
+        s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
       out.push_back(s);
   return out;
 }
@@ -47,8 +48,8 @@ TEST(Steps, SceneLoadRunsEveryCreationStepBeforeAnyFirstFrameStep) {
   ASSERT_TRUE(r.Load("S"));
   EXPECT_EQ(j, (std::vector<std::string>{"a:create", "b:create"}));
   r.Step(1, 0.03);  // one physics step in this frame
-  EXPECT_EQ(j, (std::vector<std::string>{"a:create", "b:create", "a:first", "b:first",
-                                         "a:physics", "b:physics", "a:frame", "b:frame"}));
+  EXPECT_EQ(j, (std::vector<std::string>{"a:create", "b:create", "a:first", "b:first", "a:physics",
+                                         "b:physics", "a:frame", "b:frame"}));
 }
 
 TEST(Steps, ObjectMadeDuringFirstFrameStepStartsInTheSameFrame) {
@@ -69,7 +70,8 @@ TEST(Steps, ObjectMadeDuringFirstFrameStepStartsInTheSameFrame) {
 TEST(Steps, PhysicsStepsFollowAccumulatedTime) {
   headless::Runner r;
   std::vector<std::string> j;
-  r.engine().RegisterScene("S", [&](Engine& e) { e.CreateObject("a").AddComponent<Probe>(&j, "a"); });
+  r.engine().RegisterScene("S",
+                           [&](Engine& e) { e.CreateObject("a").AddComponent<Probe>(&j, "a"); });
   r.Load("S");
   // 0.015 per frame: physics steps come at 0.02, 0.04, 0.06 -> frames 2, 3, 4.
   std::vector<int> perFrame;
@@ -120,7 +122,8 @@ struct Counter : Component {
 TEST(Routines, FirstStepInlineThenOncePerFrameUntilDoneOrStopped) {
   headless::Runner r;
   Counter* c = nullptr;
-  r.engine().RegisterScene("S", [&](Engine& e) { c = &e.CreateObject("o").AddComponent<Counter>(); });
+  r.engine().RegisterScene("S",
+                           [&](Engine& e) { c = &e.CreateObject("o").AddComponent<Counter>(); });
   r.Load("S");
   c->StartRoutine(c->Count(3));
   EXPECT_EQ(c->steps, 1);  // inside the call
@@ -152,7 +155,8 @@ TEST(Routines, RoutineStartedDuringAFrameFirstResumesNextFrame) {
     }
   };
   Starter* s = nullptr;
-  r.engine().RegisterScene("S", [&](Engine& e) { s = &e.CreateObject("o").AddComponent<Starter>(); });
+  r.engine().RegisterScene("S",
+                           [&](Engine& e) { s = &e.CreateObject("o").AddComponent<Starter>(); });
   r.Load("S");
   r.Step();
   EXPECT_EQ(s->steps, 1);
@@ -194,7 +198,8 @@ TEST(DelayedCalls, UnknownOperationIsALoggedErrorNotACrash) {
   headless::Runner r;
   std::vector<std::string> j;
   Probe* a = nullptr;
-  r.engine().RegisterScene("S", [&](Engine& e) { a = &e.CreateObject("a").AddComponent<Probe>(&j, "a"); });
+  r.engine().RegisterScene(
+      "S", [&](Engine& e) { a = &e.CreateObject("a").AddComponent<Probe>(&j, "a"); });
   r.Load("S");
   DebugLog::Get().Clear();
   a->CallLater("NoSuchThing", 0);
