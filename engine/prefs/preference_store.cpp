@@ -38,9 +38,29 @@ class MemoryPreferenceStore final : public PreferenceStore {
     values_[key] = value;
   }
 
+ protected:
+  void BeginGroup() override {
+    std::lock_guard lock(mutex_);
+    if (depth_++ == 0) saved_ = values_;
+  }
+  void EndGroup(bool commit) override {
+    std::lock_guard lock(mutex_);
+    if (depth_ == 0) return;
+    if (!commit) {
+      values_ = std::move(saved_);
+      depth_ = 0;
+    } else {
+      --depth_;
+    }
+    if (depth_ == 0) saved_.clear();
+  }
+
  private:
+  using Values = std::map<std::string, std::variant<std::int32_t, std::string>>;
   std::mutex mutex_;
-  std::map<std::string, std::variant<std::int32_t, std::string>> values_;
+  Values values_;
+  Values saved_;  // what an abandoned group goes back to
+  int depth_ = 0;
 };
 
 std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore() {

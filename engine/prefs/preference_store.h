@@ -26,6 +26,36 @@ class PreferenceStore {
   virtual std::string GetString(const std::string& key) = 0;
   virtual void SetInt(const std::string& key, std::int32_t value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
+
+  // Writes that belong together (a price and what it bought) are made inside a
+  // Group: they become durable together at Commit, and a crash, a kill or an
+  // exception before it leaves none of them. Groups nest; the outermost one
+  // commits. Reads inside a group see its writes.
+  class Group {
+   public:
+    explicit Group(PreferenceStore& store) : store_(store) { store_.BeginGroup(); }
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+    void Commit() {
+      if (open_) {
+        open_ = false;
+        store_.EndGroup(true);
+      }
+    }
+    ~Group() {
+      if (open_) store_.EndGroup(false);
+    }
+
+   private:
+    PreferenceStore& store_;
+    bool open_ = true;
+  };
+
+ protected:
+  virtual void BeginGroup() {}
+  // commit false: the group is abandoned and its writes are rolled back (the
+  // whole outermost group's, if nested). Must not throw when abandoning.
+  virtual void EndGroup(bool /*commit*/) {}
 };
 
 // Plain in-memory store for tests that do not care about persistence.

@@ -125,6 +125,7 @@ class Connection {
   }
 
   const fs::path& file() const { return file_; }
+  sqlite3* handle() const { return db_; }
 
   [[noreturn]] void Fail(int rc, const std::string& action) const {
     Fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), action);
@@ -373,7 +374,46 @@ class SqlitePreferenceStore final : public PreferenceStore {
     });
   }
 
+ protected:
+  void BeginGroup() override {
+    std::lock_guard lock(mutex_);
+    if (group_depth_ == 0) {
+      const int rc =
+          sqlite3_exec(connection_.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) FailGroup(rc, "begin a group of writes in");
+    }
+    ++group_depth_;
+  }
+
+  void EndGroup(bool commit) override {
+    std::lock_guard lock(mutex_);
+    if (group_depth_ == 0) return;
+    if (!commit) {
+      // Abandoned (an exception is on its way): undo the whole outermost group.
+      group_depth_ = 0;
+      sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      return;
+    }
+    if (--group_depth_ > 0) return;
+    const int rc = sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      FailGroup(rc, "commit a group of writes to");
+    }
+  }
+
  private:
+  int group_depth_ = 0;
+
+  [[noreturn]] void FailGroup(int rc, const std::string& action) const {
+    try {
+      connection_.Fail(rc, action);
+    } catch (const DamageFound& damage) {
+      throw PreferenceError("Cannot " + action + " the preference store " +
+                            Quoted(connection_.file()) + ": it is damaged (" + damage.reason + ")");
+    }
+  }
+
   // Damage found while running is reported like any other failure; the file is
   // set aside at the next start, never while the game has it open.
   [[noreturn]] void Fail(int rc, const char* verb, const std::string& key) const {
@@ -401,8 +441,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     return extract(select_.get());
   }
 
-  // Outside a transaction each statement commits on its own, so a write that
-  // returned is already durable.
+  // Outside a group each statement commits on its own, so a write that
+  // returned is already durable; inside one it waits for the group's commit.
   template <typename BindValue>
   void Write(const std::string& key, BindValue bind_value) {
     StatementReset reset(upsert_.get());

@@ -161,8 +161,13 @@ void GameManager::StartGame() {
     TurnPlayer = engine().random().Range(0, 2) == 0;
   NextTurn();
   NeedInstance(UIManager::Instance, "UIManager").ShowPanelGameHUD();
-  prefs.SetInt("TotalGames", Saturated(static_cast<std::int64_t>(g) + 1));
-  AddInt(prefs, "TotalLosses", 1);
+  {
+    // The game and its provisional loss are counted together.
+    engine::PreferenceStore::Group together(prefs);
+    prefs.SetInt("TotalGames", Saturated(static_cast<std::int64_t>(g) + 1));
+    AddInt(prefs, "TotalLosses", 1);
+    together.Commit();
+  }
   haptics = prefs.GetInt("HapticsOff") != 1;
 }
 
@@ -264,9 +269,12 @@ void GameManager::GameOver() {
   GameFinished = true;
   if (TurnPlayer && GameMode == GameType::TURNS) {
     auto& prefs = engine().prefs();
+    // A win, the loss it takes back and its gem land together.
+    engine::PreferenceStore::Group together(prefs);
     AddInt(prefs, "TotalWins", 1);
     AddInt(prefs, "TotalLosses", -1);
     AddInt(prefs, "Gems", 1);
+    together.Commit();
   }
   Pulse(TurnPlayer ? engine::HapticPattern::Success : engine::HapticPattern::Failure);
   NeedInstance(EffectsManager::Instance, "EffectsManager").PlayConfetti();

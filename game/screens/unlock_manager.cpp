@@ -78,9 +78,13 @@ bool UnlockManager::IsFlagUnlocked(std::int32_t number) {
 
 void UnlockManager::Pay(std::int32_t price, const std::string& ownershipKey) {
   auto& prefs = Store();
+  // The price and what it bought are stored together: a kill between the two
+  // writes must not leave the gems spent and the item locked.
+  engine::PreferenceStore::Group together(prefs);
   const std::int32_t gems = prefs.GetInt("Gems");
   prefs.SetInt("Gems", std::max(gems - price, 0));
   prefs.SetInt(ownershipKey, 1);
+  together.Commit();
 }
 
 bool UnlockManager::UnlockFlag(std::int32_t number) {
@@ -187,6 +191,8 @@ void UnlockManager::SelectFlag() {
     return;
   }
   auto& prefs = engine().prefs();
+  // A choice's writes (and a purchase's) land together or not at all.
+  engine::PreferenceStore::Group together(prefs);
   if (IsFlagUnlocked(n)) {
     prefs.SetInt("Flag", n);
     GameManager::Instance->PlayerFlag = n;
@@ -203,6 +209,7 @@ void UnlockManager::SelectFlag() {
     UIManager::Instance->ShowPanelMainMenu();
     prefs.SetInt("FlagChosen", 1);
   }
+  together.Commit();
 }
 
 }  // namespace game

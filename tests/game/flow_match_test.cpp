@@ -82,14 +82,20 @@ TEST_F(MatchFlowTest, TurnsWinPaysOneGemAndShowsTheStatistics) {
   app.prefs().SetInt("FlagChosen", 1);
   app.prefs().SetInt("Flag", 42);
   app.OpenGame();
+  auto& events = app.recording()->events;
+  events.clear();
   ASSERT_TRUE(app.Click("Button Play"));
+  // The start's two counts are stored as one group, so a kill cannot split them.
+  EXPECT_EQ(events, (std::vector<std::string>{"[", "TotalGames", "TotalLosses", "]"}));
   ASSERT_TRUE(app.Click("Button Help Play"));
   ASSERT_TRUE(app.match().TurnPlayer);
   const std::string opponentFlag = "Flags/flag" + std::to_string(app.match().aiFlag);
   ASSERT_NE(opponentFlag, "Flags/flag42");
   EXPECT_EQ(app.Get<engine::Image>("Flag Player").picture, "Flags/flag42");
   EXPECT_EQ(app.Get<engine::Image>("Flag Opponent").picture, opponentFlag);
+  events.clear();
   app.WinByLastPop();
+  EXPECT_EQ(events, (std::vector<std::string>{"[", "TotalWins", "TotalLosses", "Gems", "]"}));
   EXPECT_EQ(Pref("TotalWins"), 1);
   EXPECT_EQ(Pref("TotalLosses"), 0);
   EXPECT_EQ(Pref("Gems"), 1);

@@ -53,6 +53,27 @@ TEST_F(EconomyTest, FirstFlagChoiceIsFreeAndStaysOwned) {
   EXPECT_FALSE(game::UnlockManager::IsFlagUnlocked(58));
 }
 
+TEST_F(EconomyTest, EachPurchaseIsStoredAsOneGroupOfWrites) {
+  // A kill between a purchase's writes must not leave gems spent on nothing:
+  // every purchase and choice writes inside one group (see PreferenceStore::Group).
+  OpenWith(30);
+  auto& events = app.recording()->events;
+  using V = std::vector<std::string>;
+  events.clear();
+  app.ui().ShowPanelFlag();
+  app.unlock().SetFlag(57);
+  ASSERT_TRUE(app.Click("Button Flag Select"));
+  EXPECT_EQ(events, (V{"[", "[", "Gems", "FlagUnlocked57", "]", "Flag", "FlagChosen", "]"}));
+  events.clear();
+  app.ui().ShowPanelColour();
+  Swatch(3).Clicked();
+  EXPECT_EQ(events, (V{"[", "Gems", "ColourUnlocked3", "]"}));
+  app.ui().ShowPanelMainMenu();
+  events.clear();
+  ASSERT_TRUE(app.Click("Button Free Mode"));
+  EXPECT_EQ(events, (V{"[", "Gems", "FreeModeUnlocked", "]"}));
+}
+
 struct FlagBuyCase {
   int gems;
   int flag;

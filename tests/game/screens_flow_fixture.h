@@ -35,13 +35,21 @@ class RecordingStore : public engine::PreferenceStore {
   std::string GetString(const std::string& key) override { return inner_->GetString(key); }
   void SetInt(const std::string& key, std::int32_t value) override {
     writes.push_back(key);
+    events.push_back(key);
     inner_->SetInt(key, value);
   }
   void SetString(const std::string& key, const std::string& value) override {
     writes.push_back(key);
+    events.push_back(key);
     inner_->SetString(key, value);
   }
   std::vector<std::string> writes;
+  // The writes with the groups around them: "[" opens one, "]" commits it.
+  std::vector<std::string> events;
+
+ protected:
+  void BeginGroup() override { events.push_back("["); }
+  void EndGroup(bool commit) override { events.push_back(commit ? "]" : "abandoned"); }
 
  private:
   std::shared_ptr<engine::PreferenceStore> inner_;

@@ -239,6 +239,67 @@ class SqliteStore : public ::testing::Test {
   TempDir dir_;
 };
 
+TEST_P(StoreContract, GroupedWritesLandTogetherOrNotAtAll) {
+  {
+    PreferenceStore::Group g(store());
+    store().SetInt("Gems", 0);
+    store().SetInt("FlagUnlocked7", 1);
+    EXPECT_EQ(store().GetInt("FlagUnlocked7"), 1);  // reads inside see the group
+    g.Commit();
+  }
+  ASSERT_NO_FATAL_FAILURE(Reopen());
+  EXPECT_EQ(store().GetInt("FlagUnlocked7"), 1);
+
+  store().SetInt("Gems", 12);
+  try {
+    PreferenceStore::Group g(store());
+    store().SetInt("Gems", 2);
+    {
+      PreferenceStore::Group inner(store());
+      store().SetString("Playername", "Zoë");
+      inner.Commit();  // the outer group still decides
+    }
+    throw std::runtime_error("interrupted before the commit");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(store().GetInt("Gems"), 12);
+  EXPECT_EQ(store().GetString("Playername"), "");
+  store().SetInt("TotalGames", 1);  // the store goes on working outside a group
+  ASSERT_NO_FATAL_FAILURE(Reopen());
+  EXPECT_EQ(store().GetInt("Gems"), 12);
+  EXPECT_EQ(store().GetInt("TotalGames"), 1);
+}
+
+TEST_F(SqliteStore, AKillInsideAGroupLeavesNoneOfItsWrites) {
+  const fs::path file = dir_.path() / "group.sqlite";
+  OpenSqlitePreferenceStore(file)->SetInt("Gems", 10);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    auto store = OpenSqlitePreferenceStore(file);
+    PreferenceStore::Group g(*store);
+    store->SetInt("Gems", 0);           // the price is taken...
+    store->SetInt("FlagUnlocked7", 1);  // ...and the flag is owned, together
+    const char byte = 'w';
+    if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+    for (;;) ::pause();  // killed here, before the commit
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  auto store = OpenSqlitePreferenceStore(file);
+  EXPECT_EQ(store->GetInt("Gems"), 10);
+  EXPECT_EQ(store->GetInt("FlagUnlocked7"), 0);
+}
+
 TEST_F(SqliteStore, CreatesMissingFoldersAndKeepsValuesAcrossReopen) {
   const fs::path file = dir_.path() / "a" / "b" / "prefs.sqlite";
   {
