@@ -1,4 +1,6 @@
 // The program: the game in a desktop window.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -73,6 +75,9 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
     std::fprintf(stderr, "FRAMES: %llu in %.3f s = %.1f frames per second\n",
                  static_cast<unsigned long long>(player.frames()), seconds,
                  seconds > 0 ? static_cast<double>(player.frames()) / seconds : 0.0);
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+      std::fprintf(stderr, "PEAK MEMORY: %ld KiB resident\n", usage.ru_maxrss);
   }
   if (runner.failed()) {
     std::fprintf(stderr, "bubblepop: %s\n", runner.error().c_str());

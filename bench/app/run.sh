@@ -3,7 +3,8 @@
 # renderer (llvmpipe) at 1280x720:
 #   - time from the start of the program to its first drawn frame (3 runs);
 #   - frames per second of the game scene: the main menu over the board, and a
-#     match in play (the board, the game display, the opponent popping).
+#     match in play (the board, the game display, the opponent popping);
+#   - the program's peak resident memory over that run.
 # Usage: bench/app/run.sh [path/to/bubblepop]   (default: build/release/app/bubblepop)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -45,5 +46,5 @@ menu="$(grep MEASURED <<<"$out" | sed -n 1p)"
 match="$(grep MEASURED <<<"$out" | sed -n 2p)"
 echo "main menu over the board: ${menu#MEASURED: }"
 echo "match in play:            ${match#MEASURED: }"
-grep -E "FIRST FRAME|^FRAMES" <<<"$out" | sed 's/^/whole run: /'
+grep -E "FIRST FRAME|^FRAMES|PEAK MEMORY" <<<"$out" | sed 's/^/whole run: /'
 echo "renderer: llvmpipe on $(nproc) CPU cores"
