@@ -10,10 +10,7 @@ void BuildDisclaimerScene(engine::Engine& e) {
   disclaimer.privacyPolicyUrl =
       ui::FromEnvironment("BUBBLEPOP_PRIVACY_URL", disclaimer.privacyPolicyUrl);
 
-  auto& canvas = e.CreateObject("Canvas");
-  auto& bg = canvas.AddComponent<engine::PanelBackground>();
-  bg.rect = {0, 0, 1, 1};
-  bg.color = {0.05f, 0.06f, 0.12f, 1};
+  auto& canvas = ui::Backdrop(e);
   ui::Label(e, "Label Title", &canvas, ui::Centered(60, 1000, 70), "DISCLAIMER", 52,
             ui::Theme().accent);
   ui::Label(e, "Label Text", &canvas, ui::Centered(150, 1000, 220),

@@ -9,10 +9,7 @@ void BuildSplashScene(engine::Engine& e) {
   // The menus are panels of the game scene, so that is where the splash leads.
   splash.SkipScene = "Game Scene";
 
-  auto& canvas = e.CreateObject("Canvas");
-  auto& bg = canvas.AddComponent<engine::PanelBackground>();
-  bg.rect = {0, 0, 1, 1};
-  bg.color = {0.05f, 0.06f, 0.12f, 1};
+  auto& canvas = ui::Backdrop(e);
   ui::Label(e, "Label Maker", &canvas, ui::Centered(280, 900, 90), "WORDLOOM GAMES", 64,
             ui::Theme().accent);
   ui::Label(e, "Label Presents", &canvas, ui::Centered(390, 900, 50), "presents", 30);

@@ -27,6 +27,14 @@ engine::SceneObject& Panel(engine::Engine& e, const std::string& name, engine::S
   return obj;
 }
 
+engine::SceneObject& Backdrop(engine::Engine& e) {
+  auto& canvas = e.CreateObject("Canvas");
+  auto& bg = canvas.AddComponent<engine::PanelBackground>();
+  bg.rect = {0, 0, 1, 1};
+  bg.color = {0.05f, 0.06f, 0.12f, 1};
+  return canvas;
+}
+
 engine::TextLabel& Label(engine::Engine& e, const std::string& name, engine::SceneObject* parent,
                          engine::UiRect rect, const std::string& text, float fontSize,
                          engine::Color colour) {

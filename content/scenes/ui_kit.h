@@ -30,6 +30,10 @@ const Look& Theme();
 engine::SceneObject& Panel(engine::Engine& e, const std::string& name, engine::SceneObject* parent,
                            engine::UiRect rect);
 
+// The whole screen behind a scene's controls (splash, disclaimer): a plain,
+// dark object named "Canvas", shown from the start.
+engine::SceneObject& Backdrop(engine::Engine& e);
+
 engine::TextLabel& Label(engine::Engine& e, const std::string& name, engine::SceneObject* parent,
                          engine::UiRect rect, const std::string& text, float fontSize = 28,
                          engine::Color colour = Theme().text);

@@ -71,6 +71,8 @@ Engine::~Engine() {
   routines_.clear();
   delayed_.clear();
   components_.clear();
+  unstarted_.clear();
+  animators_.clear();
   objects_.clear();
 }
 
@@ -121,6 +123,8 @@ std::vector<SceneObject*> Engine::Objects() const {
 
 void Engine::Register(Component& c) {
   components_.push_back(&c);
+  unstarted_.push_back(&c);
+  if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
   if (build_depth_ > 0)
     pending_creation_.push_back(&c);
   else
@@ -205,27 +209,18 @@ void Engine::ApplySceneLoad(const std::string& name) {
 }
 
 void Engine::FreeDestroyed() {
-  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                [](const DelayedCall& d) { return !d.target; }),
-                 delayed_.end());
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const auto& r) { return !r->owner || r->stopped; }),
-                  routines_.end());
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return c->object().Destroyed(); }),
-                    components_.end());
-  pending_creation_.erase(std::remove_if(pending_creation_.begin(), pending_creation_.end(),
-                                         [](Component* c) { return c->object().Destroyed(); }),
-                          pending_creation_.end());
+  std::erase_if(delayed_, [](const DelayedCall& d) { return !d.target; });
+  std::erase_if(routines_, [](const auto& r) { return !r->owner || r->stopped; });
+  const auto gone = [](const Component* c) { return c->object().Destroyed(); };
+  std::erase_if(components_, gone);
+  std::erase_if(pending_creation_, gone);
+  std::erase_if(unstarted_, gone);
+  std::erase_if(animators_, gone);
   // Detach destroyed children from live parents, then drop the objects.
   for (auto& o : objects_) {
-    auto& ch = o->children_;
-    ch.erase(std::remove_if(ch.begin(), ch.end(), [](SceneObject* c) { return c->destroyed_; }),
-             ch.end());
+    std::erase_if(o->children_, [](const SceneObject* c) { return c->destroyed_; });
   }
-  objects_.erase(
-      std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-      objects_.end());
+  std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
   has_destroyed_ = false;
 }
 
@@ -270,17 +265,20 @@ void Engine::Frame(double dt) {
     return c->created_ && !c->object().Destroyed() && c->object().ActiveInHierarchy();
   };
 
-  // 3. first-frame steps, until none is left
+  // 3. first-frame steps, until none is left. Components made during a step
+  // join the end of the list and start in the same pass; another pass catches
+  // the ones that a step showed.
   for (bool again = true; again;) {
     again = false;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+      Component* c = unstarted_[i];
       if (!c->started_ && runnable(c)) {
         c->started_ = true;
         c->OnFirstFrame();
         again = true;
       }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
   }
 
   // 4. physics-rate steps
@@ -332,19 +330,13 @@ void Engine::Frame(double dt) {
       r->routine.Resume();
       if (r->routine.Done()) r->stopped = true;
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const auto& r) { return r->stopped || !r->owner; }),
-                    routines_.end());
+    std::erase_if(routines_, [](const auto& r) { return r->stopped || !r->owner; });
   }
 
   // 8. animators
-  {
-    std::vector<Animator*> animators;
-    for (auto* c : components_)
-      if (!c->object().Destroyed())
-        if (auto* a = dynamic_cast<Animator*>(c)) animators.push_back(a);
-    for (auto* a : animators) a->Advance(dt);
-  }
+  // Also hidden ones: their end events always fire. An end event may make new
+  // animators; they start next frame.
+  for (std::size_t i = 0, n = animators_.size(); i < n; ++i) animators_[i]->Advance(dt);
 
   // 9. input edges
   input_.EndFrame();

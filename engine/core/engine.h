@@ -207,6 +207,8 @@ class Engine {
   std::vector<std::shared_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> pending_creation_;
+  std::vector<Component*> unstarted_;  // creation order, still without a first-frame step
+  std::vector<Animator*> animators_;
   int build_depth_ = 0;
   std::uint64_t next_order_ = 1;
   std::uint64_t next_seq_ = 1;

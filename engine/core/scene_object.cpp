@@ -106,8 +106,7 @@ void Component::CallLater(const std::string& op, double seconds) {
 
 void Component::CancelCalls() {
   auto& d = engine().delayed_;
-  d.erase(std::remove_if(d.begin(), d.end(), [this](const auto& c) { return c.raw == this; }),
-          d.end());
+  std::erase_if(d, [this](const auto& c) { return c.raw == this; });
 }
 
 bool Component::HasPendingCall(const std::string& op) const {

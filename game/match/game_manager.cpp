@@ -326,12 +326,6 @@ void GameManager::AITurn() {
 
 // ---- per frame ----
 
-bool GameManager::DeveloperKey(engine::Key key) const {
-  // Typing a name must never start a match or force a pop.
-  const auto& in = engine().input();
-  return !in.TextFocused() && in.KeyPressed(key);
-}
-
 void GameManager::Pulse(engine::HapticPattern pattern) {
   if (haptics) engine().haptics().Pulse(pattern);
 }
@@ -353,7 +347,8 @@ void GameManager::OnFrame() {
   if (!keyCursor)
     if (engine::SceneObject* o = engine().Find("Key Cursor")) keyCursor = o->ref();
   // 2. the developer's start key, at any time
-  if (DeveloperKey(engine::Key::Digit1)) StartGame();
+  // (A focused text input takes 1 and N: typing a name never reaches here.)
+  if (engine().input().KeyPressed(engine::Key::Digit1)) StartGame();
   // 3.
   if (GameFinished || !GameStarted) return;
   // 4. whose input counts this frame
@@ -431,7 +426,7 @@ void GameManager::PlayerBranch() {
 
 void GameManager::OpponentBranch() {
   if (aiLocked) return;
-  if (DeveloperKey(engine::Key::N)) AITurn();
+  if (engine().input().KeyPressed(engine::Key::N)) AITurn();
   if (engine().NowMs() - aiLastMove > aiNextMove) AITurn();
 }
 

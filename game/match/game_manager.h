@@ -67,7 +67,6 @@ class GameManager : public engine::Component {
   void AITurn();
   void PlayerBranch();
   void OpponentBranch();
-  bool DeveloperKey(engine::Key key) const;
   void Pulse(engine::HapticPattern pattern);
   engine::Transform& ProxyTransform() const;
   game::Board& CurrentBoard() const;

@@ -65,8 +65,10 @@ const std::shared_ptr<PartDefinition>& SimplePersonNameGenerator::s_forename() {
 
 SimplePersonNameGenerator::SimplePersonNameGenerator() {
   SetName(u"Name");
-  SetSupportedTypes({u"American", u"Dutch", u"French", u"German", u"Icelandic", u"Indian", u"Irish",
-                     u"Italian", u"Japanese", u"Russian", u"Spanish", u"Swedish"});
+  // Exactly the part's keys, in their order.
+  std::vector<std::u16string> types;
+  for (const auto& entry : s_forename()->Source()) types.push_back(entry.first);
+  SetSupportedTypes(std::move(types));
   SetDefinitionFormats({std::make_shared<const DefinitionFormat>(
       u"Forename", std::vector<Alternative>{Alternative(u"{0}", {s_forename()})})});
 }
