@@ -391,10 +391,12 @@ void GameManager::PlayerBranch() {
   const auto& in = engine().input();
   if (in.KeyPressed(engine::Key::Space)) PlayerEndsTurn();
   if (!in.PointerPressed()) return;
+  // Every press counts as the player's last one, also the press that follows
+  // Space in the same frame.
+  lastClick = engine().NowMs();
   // Space may just have handed the turn to the opponent: in the turns mode this
   // press belongs to the opponent's side and pops nothing.
   if (GameMode == GameType::TURNS && !TurnPlayer) return;
-  lastClick = engine().NowMs();
   engine::Camera* camera = engine().MainCamera();
   if (!camera) throw std::logic_error("the match needs a main camera in the scene");
   const engine::Vec3 p = ProxyTransform().Position();
