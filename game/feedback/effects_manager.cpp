@@ -28,6 +28,13 @@ void EffectsManager::Validate() const {
 void EffectsManager::OnCreate() {
   Validate();
   Instance = this;
+  // A control may aim the background at a palette colour by its number.
+  RegisterOperation("SetBackgroundColour", [this](const engine::OpArg& arg) {
+    if (const int* n = std::get_if<int>(&arg))
+      SetBackgroundColour(*n);
+    else
+      engine::LogError("SetBackgroundColour needs a colour number");
+  });
 }
 
 engine::Material& EffectsManager::Sky() const {
@@ -80,8 +87,12 @@ void EffectsManager::SetBackgroundColour(const engine::Color& colour) {
 void EffectsManager::SetBackgroundColour(int colour) {
   UnlockManager* u = UnlockManager::Instance;
   if (!u) throw std::logic_error("SetBackgroundColour: no UnlockManager in the scene");
-  if (colour < 0 || colour >= static_cast<int>(u->BGColours.size()))
-    throw std::out_of_range("SetBackgroundColour: no background colour " + std::to_string(colour));
+  if (colour < 0 || colour >= static_cast<int>(u->BGColours.size())) {
+    // A control's number that the palette does not hold: refused, the target stays.
+    engine::LogError("no background colour " + std::to_string(colour) + " in the palette of " +
+                     std::to_string(u->BGColours.size()));
+    return;
+  }
   desiredColour = u->BGColours[static_cast<std::size_t>(colour)];
 }
 

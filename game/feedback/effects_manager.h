@@ -32,8 +32,8 @@ class EffectsManager : public engine::Component {
   void PlayConfetti();
   // Sets the colour toward which the background fades.
   void SetBackgroundColour(const engine::Color& colour);
-  // The same with entry `colour` of UnlockManager's palette; throws
-  // std::out_of_range for an index outside it.
+  // The same with entry `colour` of UnlockManager's palette (also the operation
+  // "SetBackgroundColour" for controls); an index outside it is a logged refusal.
   void SetBackgroundColour(int colour);
 
   const engine::Color& DesiredColour() const { return desiredColour; }
