@@ -37,6 +37,20 @@ void EffectsManager::OnCreate() {
   });
 }
 
+void EffectsManager::OnFirstFrame() {
+  // The marker and the confetti are first used at the first pop and at the end
+  // of the match: a fault in either is told now, when the scene starts. The
+  // marker is checked on a copy built as a pop would build it.
+  engine::SceneObject& probe = engine().Instantiate(*popEffect);
+  const bool renders = probe.GetComponent<engine::Renderer>() != nullptr;
+  const bool bounces = probe.GetComponent<BounceMarker>() != nullptr;
+  engine().Destroy(probe);
+  const std::string marker = "the pop-marker template \"" + popEffect->path + "\"";
+  if (!bounces) throw std::invalid_argument(marker + " has no BounceMarker");
+  if (!renders) throw std::invalid_argument(marker + " has no renderer");
+  Confetti();
+}
+
 engine::Material& EffectsManager::Sky() const {
   if (!engine().skyMaterial) throw std::logic_error("the scene has no sky material");
   return *engine().skyMaterial;
@@ -73,11 +87,15 @@ void EffectsManager::PlayPop(const engine::Vec3& position, const engine::Vec3& n
   copy.transform().SetRotation(engine::LookRotation(normal));
 }
 
-void EffectsManager::PlayConfetti() {
+engine::ParticleEffect& EffectsManager::Confetti() const {
   engine::SceneObject* o = engine().Find("Confetti");
   engine::ParticleEffect* p = o ? o->GetComponent<engine::ParticleEffect>() : nullptr;
   if (!p) throw std::logic_error("the scene needs an object \"Confetti\" with a particle effect");
-  p->Play();
+  return *p;
+}
+
+void EffectsManager::PlayConfetti() {
+  Confetti().Play();
 }
 
 void EffectsManager::SetBackgroundColour(const engine::Color& colour) {

@@ -43,9 +43,13 @@ class EffectsManager : public engine::Component {
   void Validate() const;
 
   void OnCreate() override;
+  // Checks the marker template and the confetti, so that a fault in them is
+  // reported when the scene starts (std::invalid_argument, std::logic_error).
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
+  engine::ParticleEffect& Confetti() const;
   friend struct MatchTestAccess;
   void SetSkyboxColour(const engine::Color& c);
   engine::Material& Sky() const;

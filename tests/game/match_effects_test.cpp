@@ -33,6 +33,7 @@ struct Effects {
       fx->boardColours = {{1, 1, 1, 1}};
       fx->Duration = 5;
       fx->popEffect = e.resources().FindTemplate("Effects/Pop Marker");
+      e.CreateObject("Confetti").AddComponent<engine::ParticleEffect>();
     });
     r.Load("Effects");
   }
