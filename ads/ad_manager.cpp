@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/match/game_manager.h"
 #include "game/screens/ui_manager.h"
 
 namespace game {
@@ -81,7 +82,10 @@ void AdManager::GiveReward() {
                            std::min<std::int64_t>(gems, std::numeric_limits<std::int32_t>::max())));
   if (UIManager* ui = UIManager::Instance) {
     ui->UpdateLabelGems();
-    ui->ShowPanelMainMenu();
+    // A video can end after the player has started a match; the main menu would
+    // cut into it, and its PLAY would restart it on the same board.
+    const GameManager* match = GameManager::Instance;
+    if (!match || !match->GameStarted) ui->ShowPanelMainMenu();
   }
 }
 

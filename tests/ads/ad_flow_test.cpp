@@ -254,6 +254,21 @@ TEST_P(AdFlowOnNetwork, InTheDesktopPlayerTheVideoIsAnOverlayThatCanBeSkipped) {
 INSTANTIATE_TEST_SUITE_P(EachNetwork, AdFlowOnNetwork, ::testing::Values(kGoogle, kKelvane),
                          NetworkName);
 
+TEST_P(AdFlowOnNetwork, RewardThatArrivesDuringAMatchPaysWithoutLeavingIt) {
+  store->SetInt("TotalGames", 3);  // past the help panel
+  Tap();
+  // The player gives up waiting and starts a match while the video still plays.
+  ASSERT_TRUE(runner->Click("Button Reward Back"));
+  ASSERT_TRUE(runner->Click("Button Play"));
+  ASSERT_TRUE(UIManager::Instance->panelGameHUD->ActiveSelf());
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(UIManager::Instance->labelGems->text, "5");
+  EXPECT_TRUE(UIManager::Instance->panelGameHUD->ActiveSelf()) << "the match goes on";
+  EXPECT_FALSE(MainMenuShown());
+  EXPECT_EQ(store->GetInt("TotalGames"), 4);
+}
+
 TEST_F(AdFlow, RewardWhileAnotherSceneIsActiveIsDropped) {
   Start();
   store->SetInt("Gems", 2);
