@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ads/google_ad_manager.h"
 #include "game/match/game_manager.h"
 #include "game/screens/ui_manager.h"
 
@@ -11,6 +12,7 @@ namespace game {
 AdManager::AdManager() {
   RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
   RegisterOperation("GiveReward", [this] { GiveReward(); });
+  RegisterOperation("RequestTimedOut", [this] { RequestTimedOut(); });
 }
 
 void AdManager::OnCreate() {
@@ -66,11 +68,28 @@ void AdManager::ShowRewardAd() {
   }
   // In flight before the message: a network that cannot show ends it at once.
   serving_ = network->ref();
+  CallLater("RequestTimedOut", requestTimeLimit);
   network->SendMessage("ShowRewardAd");
 }
 
 void AdManager::RewardRequestEnded(const engine::Component& network) {
-  if (serving_.Get() == &network.object()) serving_ = engine::ObjRef();
+  if (serving_.Get() != &network.object()) return;
+  serving_ = engine::ObjRef();
+  CancelCalls();
+}
+
+void AdManager::RewardVideoStarted(const engine::Component& network) {
+  if (serving_.Get() == &network.object()) CancelCalls();
+}
+
+void AdManager::RequestTimedOut() {
+  engine::SceneObject* network = serving_.Get();
+  if (!network) return;
+  serving_ = engine::ObjRef();
+  engine::Log("Reward request timed out: no video from \"" + network->name() + "\" within " +
+              FormatAmount(requestTimeLimit) + " s");
+  // Its waiting ends too, so a video found later cannot start unasked.
+  network->SendMessage("AbandonRewardAd");
 }
 
 void AdManager::GiveReward() {
