@@ -474,8 +474,22 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
     throw PreferenceError("Cannot create the folder " + Quoted(folder) +
                           " for the preference store " + Quoted(file) + ": " + ec.message());
   }
-  if (fs::is_directory(file, ec)) {
-    throw PreferenceError("Cannot open the preference store " + Quoted(file) + ": it is a folder");
+  // Anything but a regular file is refused before it is touched: reading a
+  // named pipe would wait for a writer for good, and a device is nobody's store.
+  if (const auto type = fs::status(file, ec).type();
+      type != fs::file_type::not_found && type != fs::file_type::regular &&
+      type != fs::file_type::none) {  // none: not looked at; SQLite reports why
+    if (type == fs::file_type::directory) {
+      throw PreferenceError("Cannot open the preference store " + Quoted(file) +
+                            ": it is a folder");
+    }
+    const char* kind = type == fs::file_type::fifo     ? "a named pipe"
+                       : type == fs::file_type::socket ? "a socket"
+                       : type == fs::file_type::block || type == fs::file_type::character
+                           ? "a device"
+                           : "something else";
+    throw PreferenceError("Cannot open the preference store " + Quoted(file) + ": it is " + kind +
+                          ", not a regular file");
   }
 
   Connection connection;

@@ -1,9 +1,11 @@
 #include "engine/prefs/preference_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -489,6 +491,35 @@ TEST_F(SqliteStore, UnusableLocationsAreClearErrors) {
     }
   }
   EXPECT_EQ(ReadBytes(dir_.path() / "plain-file"), "x");
+}
+
+TEST_F(SqliteStore, APathThatIsNoRegularFileIsRefusedAndLeftAlone) {
+  // A named pipe with a writer and bytes waiting: opening and reading it would
+  // not block, so a store that reads it takes it for a damaged file.
+  const fs::path pipe = dir_.path() / "pipe.sqlite";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string bytes(64, 'x');
+  ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  struct Case {
+    fs::path path;
+    const char* kind;
+  };
+  const Case cases[] = {{pipe, "a named pipe"}, {"/dev/null", "a device"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    try {
+      OpenSqlitePreferenceStore(c.path);
+      ADD_FAILURE() << "opened";
+    } catch (const PreferenceError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot open the preference store \"" + c.path.string() +
+                                               "\": it is " + c.kind + ", not a regular file");
+    }
+  }
+  ::close(writer);
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_TRUE(SetAsideFiles(dir_.path()).empty());
 }
 
 TEST_F(SqliteStore, ReadOnlyStoreIsAnErrorAndIsLeftAlone) {
