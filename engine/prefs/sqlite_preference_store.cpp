@@ -397,8 +397,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
     if (--group_depth_ > 0) return;
     const int rc = sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-      sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-      FailGroup(rc, "commit a group of writes to");
+      // The cause is told, not what the clean-up says; a failed commit may have
+      // rolled back already.
+      std::string cause = sqlite3_errmsg(connection_.handle());
+      if (!sqlite3_get_autocommit(connection_.handle()))
+        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      FailGroup(rc, std::move(cause), "commit a group of writes to");
     }
   }
 
@@ -406,8 +410,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
   int group_depth_ = 0;
 
   [[noreturn]] void FailGroup(int rc, const std::string& action) const {
+    FailGroup(rc, sqlite3_errmsg(connection_.handle()), action);
+  }
+
+  [[noreturn]] void FailGroup(int rc, std::string message, const std::string& action) const {
     try {
-      connection_.Fail(rc, action);
+      connection_.Fail(rc, std::move(message), action);
     } catch (const DamageFound& damage) {
       throw PreferenceError("Cannot " + action + " the preference store " +
                             Quoted(connection_.file()) + ": it is damaged (" + damage.reason + ")");

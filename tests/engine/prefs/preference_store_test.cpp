@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -491,6 +492,86 @@ TEST_F(SqliteStore, UnusableLocationsAreClearErrors) {
     }
   }
   EXPECT_EQ(ReadBytes(dir_.path() / "plain-file"), "x");
+}
+
+// A disk that fills up on demand: the default file system of SQLite, whose
+// writes fail with "database or disk is full" while `full` is set. Installed as
+// the default for as long as it lives.
+class FillingDisk {
+ public:
+  FillingDisk() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "filling-disk";
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FillingDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  FillingDisk(const FillingDisk&) = delete;
+  FillingDisk& operator=(const FillingDisk&) = delete;
+
+  static inline bool full = false;
+
+ private:
+  // Each kind of file (database, journal, log) keeps its own methods and layout;
+  // only their write is wrapped.
+  struct Wrapped {
+    const sqlite3_io_methods* real;
+    sqlite3_io_methods methods;
+  };
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                  int* outFlags) {
+    const int rc = real_->xOpen(real_, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || !file->pMethods) return rc;
+    for (const auto& w : wrapped_) {
+      if (w->real == file->pMethods) {
+        file->pMethods = &w->methods;
+        return rc;
+      }
+    }
+    auto w = std::make_unique<Wrapped>(Wrapped{file->pMethods, *file->pMethods});
+    w->methods.xWrite = &Write;
+    file->pMethods = &w->methods;
+    wrapped_.push_back(std::move(w));
+    return rc;
+  }
+  static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (full) return SQLITE_FULL;
+    for (const auto& w : wrapped_)
+      if (&w->methods == file->pMethods) return w->real->xWrite(file, data, amount, offset);
+    return SQLITE_IOERR_WRITE;
+  }
+
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline std::vector<std::unique_ptr<Wrapped>> wrapped_;
+  sqlite3_vfs vfs_{};
+};
+
+TEST_F(SqliteStore, AFailedGroupCommitReportsItsCauseAndStoresNoneOfTheGroup) {
+  FillingDisk disk;
+  auto store = Open();
+  store->SetInt("Gems", 10);
+  try {
+    PreferenceStore::Group together(*store);
+    store->SetInt("Gems", 0);
+    store->SetInt("FlagUnlocked7", 1);
+    FillingDisk::full = true;
+    together.Commit();
+    ADD_FAILURE() << "committed on a full disk";
+  } catch (const PreferenceError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot commit a group of writes to the preference store \"" + File().string() +
+                  "\": database or disk is full");
+  }
+  FillingDisk::full = false;
+  EXPECT_EQ(store->GetInt("Gems"), 10);
+  EXPECT_EQ(store->GetInt("FlagUnlocked7"), 0);
+  store->SetInt("Gems", 11);  // the store goes on once there is room
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("Gems"), 11);
 }
 
 TEST_F(SqliteStore, APathThatIsNoRegularFileIsRefusedAndLeftAlone) {
