@@ -95,10 +95,16 @@ void AdManager::RequestTimedOut() {
 void AdManager::GiveReward() {
   if (engine().ActiveSceneName() != "Game Scene") return;
   auto& prefs = engine().prefs();
-  // Rises are not capped, but a stored 32-bit balance cannot pass its top.
-  const std::int64_t gems = static_cast<std::int64_t>(prefs.GetInt("Gems")) + kRewardGems;
-  prefs.SetInt("Gems", static_cast<std::int32_t>(
-                           std::min<std::int64_t>(gems, std::numeric_limits<std::int32_t>::max())));
+  {
+    // Read and write in one transaction: another copy of the game adding to the
+    // balance in between would otherwise be overwritten.
+    engine::PreferenceStore::Group together(prefs);
+    // Rises are not capped, but a stored 32-bit balance cannot pass its top.
+    const std::int64_t gems = static_cast<std::int64_t>(prefs.GetInt("Gems")) + kRewardGems;
+    prefs.SetInt("Gems", static_cast<std::int32_t>(std::min<std::int64_t>(
+                             gems, std::numeric_limits<std::int32_t>::max())));
+    together.Commit();
+  }
   if (UIManager* ui = UIManager::Instance) {
     ui->UpdateLabelGems();
     // A video can end after the player has started a match; the main menu would
