@@ -15,11 +15,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine/prefs/crash_burst.h"
@@ -469,11 +472,115 @@ TEST_F(SqliteStore, LockedStoreIsAnErrorAndStaysInPlace) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(holder);
-  EXPECT_THROW(Open(), PreferenceError);
+  StoreLockWait shortWait;
+  shortWait.giveUpAfter = std::chrono::milliseconds(200);
+  shortWait.report = [](const std::string&) {};
+  EXPECT_THROW(OpenSqlitePreferenceStore(File(), nullptr, shortWait), PreferenceError);
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   EXPECT_TRUE(SetAsideFiles(dir_.path()).empty());
   EXPECT_EQ(Open()->GetInt("Gems"), 6);
+}
+
+// Another program holding the store's write lock, on a thread of its own, until
+// it is told to let go.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& file) {
+    std::promise<void> locked;
+    auto taken = locked.get_future();
+    thread_ = std::thread([this, file, locked = std::move(locked)]() mutable {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO preferences VALUES('Other', 1);",
+                   nullptr, nullptr, nullptr);
+      locked.set_value();
+      release_.get_future().wait();
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    });
+    taken.wait();
+  }
+  ~LockHolder() { Release(); }
+  // Tells the holder to commit and close; from any thread, any number of times.
+  void LetGo() {
+    std::call_once(letGo_, [this] { release_.set_value(); });
+  }
+  // Lets go and waits until the lock is free.
+  void Release() {
+    LetGo();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::promise<void> release_;
+  std::once_flag letGo_;
+  std::thread thread_;
+};
+
+TEST_F(SqliteStore, ALongLockIsWaitedForAndReported) {
+  Open()->SetInt("Gems", 6);
+  std::mutex m;
+  std::vector<std::string> reports;
+  std::unique_ptr<LockHolder> holder;
+  StoreLockWait wait;
+  wait.reportAfter = std::chrono::milliseconds(20);
+  wait.giveUpAfter = std::chrono::minutes(5);
+  // The holder lets go once the wait has been reported.
+  wait.report = [&](const std::string& line) {
+    std::lock_guard lock(m);
+    reports.push_back(line);
+    holder->LetGo();
+  };
+  auto store = OpenSqlitePreferenceStore(File(), nullptr, wait);
+  holder = std::make_unique<LockHolder>(File());
+  store->SetInt("Gems", 7);
+  {
+    std::lock_guard lock(m);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "The preference store \"" + File().string() +
+                              "\" is locked by another program; waiting for it up to 300000 ms");
+  }
+  holder.reset();
+  EXPECT_EQ(store->GetInt("Gems"), 7);
+  EXPECT_EQ(store->GetInt("Other"), 1);
+}
+
+TEST_F(SqliteStore, ALockHeldBeyondTheWaitRefusesTheWriteAndChangesNothing) {
+  Open()->SetInt("Gems", 6);
+  std::vector<std::string> reports;
+  StoreLockWait wait;
+  wait.reportAfter = std::chrono::milliseconds(10);
+  wait.giveUpAfter = std::chrono::milliseconds(100);
+  wait.report = [&](const std::string& line) { reports.push_back(line); };
+  LockHolder holder(File());
+  // At the start the store opens all the same.
+  auto store = OpenSqlitePreferenceStore(File(), nullptr, wait);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1], "The preference store \"" + File().string() +
+                            "\" is locked by another program beyond 100 ms; going on, and "
+                            "waiting for it again at each write");
+  EXPECT_EQ(store->GetInt("Gems"), 6) << "reads go on";
+  try {
+    store->SetInt("Gems", 1);
+    ADD_FAILURE() << "written";
+  } catch (const PreferenceError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot write \"Gems\" in the preference store \"" +
+                                             File().string() + "\": database is locked");
+  }
+  try {
+    PreferenceStore::Group together(*store);
+    store->SetInt("FlagUnlocked7", 1);
+    together.Commit();
+    ADD_FAILURE() << "grouped";
+  } catch (const PreferenceError& error) {
+    EXPECT_NE(std::string(error.what()).find("database is locked"), std::string::npos);
+  }
+  holder.Release();
+  EXPECT_EQ(store->GetInt("Gems"), 6);
+  EXPECT_EQ(store->GetInt("FlagUnlocked7"), 0);
+  store->SetInt("Gems", 2);  // and the next write, once the lock is free, lands
+  EXPECT_EQ(Open()->GetInt("Gems"), 2);
 }
 
 TEST_F(SqliteStore, UnusableLocationsAreClearErrors) {
