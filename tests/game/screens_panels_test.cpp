@@ -278,6 +278,18 @@ TEST_F(ScreensTest, EscapeDuringAMatchPausesAndResumeReturns) {
   EXPECT_EQ(app.Panel(), "Panel Game HUD");
 }
 
+TEST_F(ScreensTest, NameEntryStoresExactlyTheValidTextItShows) {
+  app.OpenGame();
+  ASSERT_EQ(app.Panel(), "Panel Name");
+  // A cut-short sequence, a stray continuation byte, a C1 control and an
+  // overlong form among letters of three scripts.
+  app.EnterName("Zo\xC3\xAB\xE6\x97 \x80\xCE\xA9\xC2\x85\xC0\xAF\xE6\x97\xA5");
+  const std::string shown = "Zo\xC3\xAB \xCE\xA9\xE6\x97\xA5";
+  EXPECT_EQ(app.prefs().GetString("Playername"), shown);
+  EXPECT_EQ(app.match().Playername, shown);
+  EXPECT_EQ(app.Get<engine::TextInput>("Input Name").text, shown);
+}
+
 TEST_F(ScreensTest, ResumeWithoutAMatchInPlayLeadsWhereThePlayerCanAct) {
   // Escape on name entry: back to name entry, the name still to be given.
   app.OpenGame();
