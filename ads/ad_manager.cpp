@@ -89,7 +89,12 @@ void AdManager::RequestTimedOut() {
   engine::Log("Reward request timed out: no video from \"" + network->name() + "\" within " +
               FormatAmount(requestTimeLimit) + " s");
   // Its waiting ends too, so a video found later cannot start unasked.
-  network->SendMessage("AbandonRewardAd");
+  for (const auto& c : network->Components()) {
+    if (c->HasOperation("AbandonRewardAd")) {
+      network->SendMessage("AbandonRewardAd");
+      break;
+    }
+  }
 }
 
 void AdManager::GiveReward() {

@@ -100,7 +100,10 @@ class LockWaiter {
   std::string Held() const {
     return "The preference store " + Quoted(file_) + " is locked by another program";
   }
-  std::string Limit() const { return std::to_string(wait_.giveUpAfter.count()) + " ms"; }
+  std::string Limit() const {
+    const auto ms = wait_.giveUpAfter.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+  }
 
  private:
   int Wait(int attempt) {

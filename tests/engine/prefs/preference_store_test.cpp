@@ -539,7 +539,7 @@ TEST_F(SqliteStore, ALongLockIsWaitedForAndReported) {
     std::lock_guard lock(m);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "The preference store \"" + File().string() +
-                              "\" is locked by another program; waiting for it up to 300000 ms");
+                              "\" is locked by another program; waiting for it up to 300 s");
   }
   holder.reset();
   EXPECT_EQ(store->GetInt("Gems"), 7);
