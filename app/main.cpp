@@ -16,6 +16,8 @@
 #ifdef BP_HAVE_ADS
 #include "engine/ads_services/service_host.h"
 #endif
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/prefs/preference_store.h"
 
 namespace {

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "app/game_probe.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace app {
 

@@ -5,6 +5,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
+
 namespace engine {
 
 namespace {
@@ -28,33 +33,6 @@ class RefusingBrowser : public Browser {
 };
 
 }  // namespace
-
-// ---- Resources ----
-
-void Resources::AddTemplate(const std::string& path, std::function<SceneObject&(Engine&)> build) {
-  templates_[path] = Template{path, std::move(build)};
-}
-const Template* Resources::FindTemplate(const std::string& path) const {
-  auto it = templates_.find(path);
-  return it == templates_.end() ? nullptr : &it->second;
-}
-void Resources::AddPicture(Picture p) {
-  std::string path = p.path;
-  pictures_[path] = std::move(p);
-}
-const Picture* Resources::FindPicture(const std::string& path) const {
-  auto it = pictures_.find(path);
-  return it == pictures_.end() ? nullptr : &it->second;
-}
-void Resources::AddClip(std::shared_ptr<const AudioClip> clip) {
-  if (!clip) throw std::invalid_argument("null audio clip");
-  std::string name = clip->name;
-  clips_[name] = std::move(clip);
-}
-std::shared_ptr<const AudioClip> Resources::FindClip(const std::string& name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : it->second;
-}
 
 // ---- Engine ----
 
@@ -229,6 +207,10 @@ void Engine::Post(std::function<void()> work) {
   posted_.push_back(std::move(work));
 }
 
+TextInput* Engine::Focused() const {
+  return focus_.Get();
+}
+
 void Engine::SetFocus(TextInput* in) {
   if (auto* old = focus_.Get()) old->focused = false;
   focus_ = Ref<TextInput>(in);
@@ -353,53 +335,7 @@ void Engine::Frame(double dt) {
 
 std::optional<RayHit> Engine::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                       const std::vector<std::string>& layers) const {
-  const float len = glm::length(direction);
-  if (len < 1e-12f) return std::nullopt;
-  const Vec3 dir = direction / len;
-  std::optional<RayHit> best;
-  for (auto* col : FindComponents<Collider>()) {
-    if (!col->enabled) continue;
-    if (!layers.empty() && std::find(layers.begin(), layers.end(), col->layer) == layers.end())
-      continue;
-    // Work in the collider's own frame; the ray parameter stays the world distance
-    // because the direction is mapped without renormalising.
-    const glm::mat4 inv = glm::inverse(col->transform().LocalToWorld());
-    const Vec3 o = Vec3(inv * glm::vec4(origin, 1));
-    const Vec3 d = Vec3(inv * glm::vec4(dir, 0));
-    float t = -1;
-    if (col->shape == Collider::Shape::Sphere) {
-      const Vec3 oc = o - col->center;
-      const float a = glm::dot(d, d);
-      const float b = 2 * glm::dot(oc, d);
-      const float c = glm::dot(oc, oc) - col->radius * col->radius;
-      const float disc = b * b - 4 * a * c;
-      if (disc < 0 || a <= 0) continue;
-      const float sq = std::sqrt(disc);
-      float t0 = (-b - sq) / (2 * a), t1 = (-b + sq) / (2 * a);
-      t = t0 >= 0 ? t0 : t1;
-    } else {
-      const Vec3 lo = col->center - col->size * 0.5f, hi = col->center + col->size * 0.5f;
-      float tmin = -std::numeric_limits<float>::infinity();
-      float tmax = std::numeric_limits<float>::infinity();
-      bool miss = false;
-      for (int k = 0; k < 3 && !miss; ++k) {
-        if (std::abs(d[k]) < 1e-12f) {
-          if (o[k] < lo[k] || o[k] > hi[k]) miss = true;
-          continue;
-        }
-        float ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        tmin = std::max(tmin, ta);
-        tmax = std::min(tmax, tb);
-        if (tmin > tmax) miss = true;
-      }
-      if (miss || tmax < 0) continue;
-      t = tmin >= 0 ? tmin : tmax;
-    }
-    if (t < 0 || t > maxDistance) continue;
-    if (!best || t < best->distance) best = RayHit{col, &col->object(), t, origin + dir * t};
-  }
-  return best;
+  return engine::Raycast(FindComponents<Collider>(), origin, direction, maxDistance, layers);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/binding.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 
@@ -14,17 +15,6 @@ namespace engine {
 // top-left corner (screen layout reads top-down, unlike screen points).
 struct UiRect {
   float x = 0, y = 0, w = 1, h = 1;
-};
-
-// A call of a named operation on a component, as a control or an animation
-// event makes it. The target is a held reference: a gone target is a logged
-// error, not a crash.
-struct Binding {
-  Ref<Component> target;
-  std::string op;
-  OpArg arg;
-  bool Bound() const { return !op.empty(); }
-  void Fire() const;
 };
 
 class Control : public Component {
@@ -79,34 +69,6 @@ class Button : public Control {
   Color background{0.2f, 0.5f, 0.9f, 1};
   Binding onClick;
   void Click();
-};
-
-// Plays clips started by named triggers. Each clip has a duration on the frame
-// clock and end events that always fire when it ends, whether or not its object
-// is shown.
-class Animator : public Component {
- public:
-  struct Clip {
-    std::string name;
-    double duration = 0.5;
-    std::vector<Binding> endEvents;
-  };
-  // Content: trigger -> clip. A zero or negative duration is a content error.
-  void AddClip(const std::string& trigger, Clip clip);
-  void SetTrigger(const std::string& trigger);
-  // The clip playing (or the last one played) and how far it has got, 0..1.
-  const std::string& CurrentClip() const { return current_; }
-  float Progress() const;
-  bool Playing() const { return playing_; }
-  void Advance(double dt);  // called by the engine once per frame
-
- private:
-  std::map<std::string, Clip> clips_;
-  const Clip* clip_ = nullptr;
-  std::string current_;
-  double elapsed_ = 0;
-  bool playing_ = false;
-  std::vector<Binding> pending_;
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/core/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_type.h"
 #include "game/scenes/level_changer.h"

@@ -12,6 +12,8 @@
 #include "engine/backend/desktop/scene_drawer.h"
 #include "engine/backend/desktop/sdl_audio.h"
 #include "engine/backend/desktop/ui_drawer.h"
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
 #include "stb_image_write.h"
 
 namespace engine::desktop {

@@ -11,6 +11,7 @@
 
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 namespace engine::desktop {
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/animator.h"
+#include "engine/core/ui.h"
+
 namespace engine::desktop {
 
 AnimLook LookOfClip(const std::string& clipName) {
