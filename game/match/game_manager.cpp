@@ -16,6 +16,7 @@
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 #include "names/corpora/person/simple_person_name_generator.h"
+#include "names/engine/enums.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/random.h"
 #include "names/engine/text.h"
@@ -114,12 +115,13 @@ void GameManager::SetUpOpponent() {
 
 std::string GameManager::GenerateName() {
   namespace ws = Wordloom::Scripts;
-  static constexpr const char16_t* kOrigins[] = {u"American", u"French", u"Swedish",
-                                                 u"Italian",  u"Irish",  u"Japanese"};
+  static constexpr ws::Origin kOrigins[] = {ws::Origin::American, ws::Origin::French,
+                                            ws::Origin::Swedish,  ws::Origin::Italian,
+                                            ws::Origin::Irish,    ws::Origin::Japanese};
   auto generatorRandom = std::make_shared<ws::Random>();
   const int k = engine().random().Range(0, 6);
   std::u16string name = ws::NameFormatter::ToTitleCase(
-      m_generator->Generate(generatorRandom, nullptr, std::u16string_view(kOrigins[k])));
+      m_generator->Generate(generatorRandom, nullptr, ws::ToString(kOrigins[k])));
   std::string out = ws::ToUtf8(name);
   if (engine().random().Range(0, 2) == 0) out += std::to_string(engine().random().Range(0, 69));
   return out;
