@@ -21,7 +21,7 @@ class SdlAudioOutput;
 class ControllerHaptics;
 
 struct PlayerOptions {
-  std::string title = "Bubble Pop";
+  std::string title;
   int width = 1280, height = 720;  // window size in window pixels
   // Repeatable runs: every frame lasts `step` seconds and the wall clock moves
   // with the frames, whatever the real time.
