@@ -476,6 +476,62 @@ TEST(FantasyGenerators, AnyFormatPassedYieldsTheOnlyFormat) {
   }
 }
 
+std::size_t Count(const std::u16string& text, char16_t c) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
+
+bool AllLower(const std::u16string& text) {
+  return std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+}
+
+// What every name of a generator looks like, asked as the demonstration screen asks: no format,
+// no type.
+TEST(FantasyGenerators, NamesHaveTheirGeneratorsShape) {
+  struct Case {
+    std::string generator;
+    std::function<bool(const std::u16string&)> fits;
+  };
+  const Case cases[] = {
+      {"Dungeon",
+       [](const std::u16string& n) {
+         const bool first = n.find(u" of the ") != std::u16string::npos &&
+                            n.rfind(u"The ", 0) != 0 && Count(n, u' ') == 4;
+         const bool second =
+             n.rfind(u"The ", 0) == 0 && (Count(n, u' ') == 2 || Count(n, u' ') == 3);
+         return first != second;
+       }},
+      {"Tribe", [](const std::u16string& n) { return Count(n, u' ') == 2; }},
+      {"DwarfNorse", [](const std::u16string& n) { return Count(n, u' ') == 1 && AllLower(n); }},
+      {"DwarfVorlenth", [](const std::u16string& n) { return Count(n, u' ') == 1 && AllLower(n); }},
+      {"Gnome",
+       [](const std::u16string& n) {
+         const auto blank = n.find(u' ');
+         return Count(n, u' ') == 1 && AllLower(n) && blank >= 4 && blank <= 10;
+       }},
+      {"Centaur",
+       [](const std::u16string& n) {
+         return n.size() >= 4 && n.size() <= 13 && n[0] >= u'A' && n[0] <= u'Z' &&
+                AllLower(n.substr(1)) && Count(n, u' ') == 0;
+       }},
+      {"Halfling", [](const std::u16string& n) { return Count(n, u' ') == 1 && AllLower(n); }},
+      {"Hobbit", [](const std::u16string& n) { return Count(n, u' ') == 1; }},
+      {"Goblin",
+       [](const std::u16string& n) { return n.size() >= 5 && n.size() <= 8 && AllLower(n); }},
+      {"Troll", [](const std::u16string& n) { return Count(n, u' ') == 0; }},
+      {"Dragonborn",
+       [](const std::u16string& n) {
+         return n.size() >= 4 && n.size() <= 18 && AllLower(n) && Count(n, u' ') == 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    Script({}, true);
+    for (int i = 0; i < 300; ++i) {
+      const std::u16string name = Generator(c.generator).Generate(Relay());
+      EXPECT_TRUE(c.fits(name)) << c.generator << ": " << ToUtf8(name);
+    }
+  }
+}
+
 // --- Markov halves --------------------------------------------------------------------------
 
 // Every word of an order-2 chain starts as an entry starts, ends as an entry ends and is made
