@@ -9,7 +9,7 @@
 namespace Wordloom::Scripts::FantasyNameGenerators {
 
 // Halfling names: a forename by gender, listed or invented from its list's letters, one
-// blank and a surname of a first piece and an ending (samwise brandybuck). Entries are lower
+// blank and a surname of a first half and an ending (samwise brandybuck). Entries are lower
 // case, and so are the names; callers title-case them.
 class HalflingNameGenerator : public Definition {
  public:
