@@ -77,7 +77,7 @@ Engine::~Engine() {
 }
 
 SceneObject& Engine::CreateObject(const std::string& name, SceneObject* parent) {
-  auto obj = std::make_shared<SceneObject>(*this, name, next_order_++);
+  auto obj = std::make_shared<SceneObject>(*this, name, nextOrder_++);
   SceneObject& ref = *obj;
   objects_.push_back(std::move(obj));
   if (parent) ref.SetParent(parent);
@@ -92,7 +92,7 @@ void Engine::MarkDestroyed(SceneObject& o) {
 
 void Engine::Destroy(SceneObject& obj) {
   MarkDestroyed(obj);
-  has_destroyed_ = true;
+  hasDestroyed_ = true;
   if (focus_.Get() && focus_.Get()->object().Destroyed()) SetFocus(nullptr);
 }
 
@@ -125,8 +125,8 @@ void Engine::Register(Component& c) {
   components_.push_back(&c);
   unstarted_.push_back(&c);
   if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
-  if (build_depth_ > 0)
-    pending_creation_.push_back(&c);
+  if (buildDepth_ > 0)
+    pendingCreation_.push_back(&c);
   else
     RunCreation(c);
 }
@@ -138,15 +138,15 @@ void Engine::RunCreation(Component& c) {
 }
 
 void Engine::BeginBuild() {
-  ++build_depth_;
+  ++buildDepth_;
 }
 
 void Engine::EndBuild() {
-  if (build_depth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
-  if (--build_depth_ > 0) return;
+  if (buildDepth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
+  if (--buildDepth_ > 0) return;
   // Creation steps may build more; those queue behind and run in this loop.
-  for (std::size_t i = 0; i < pending_creation_.size(); ++i) RunCreation(*pending_creation_[i]);
-  pending_creation_.clear();
+  for (std::size_t i = 0; i < pendingCreation_.size(); ++i) RunCreation(*pendingCreation_[i]);
+  pendingCreation_.clear();
 }
 
 SceneObject& Engine::Instantiate(const Template& t, std::optional<Vec3> position,
@@ -173,16 +173,16 @@ void Engine::RegisterScene(const std::string& name, std::function<void(Engine&)>
 void Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
     LogError("no scene is registered under the name \"" + name + "\"; staying in \"" +
-             active_scene_ + "\"");
+             activeScene_ + "\"");
     return;
   }
-  pending_scene_ = name;
+  pendingScene_ = name;
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
   if (!HasScene(name)) {
     LogError("no scene is registered under the name \"" + name + "\"; staying in \"" +
-             active_scene_ + "\"");
+             activeScene_ + "\"");
     return false;
   }
   ApplySceneLoad(name);
@@ -196,7 +196,7 @@ void Engine::ApplySceneLoad(const std::string& name) {
   }
   SetFocus(nullptr);
   FreeDestroyed();
-  active_scene_ = name;
+  activeScene_ = name;
   auto build = scenes_.at(name);
   BeginBuild();
   try {
@@ -213,7 +213,7 @@ void Engine::FreeDestroyed() {
   std::erase_if(routines_, [](const auto& r) { return !r->owner || r->stopped; });
   const auto gone = [](const Component* c) { return c->object().Destroyed(); };
   std::erase_if(components_, gone);
-  std::erase_if(pending_creation_, gone);
+  std::erase_if(pendingCreation_, gone);
   std::erase_if(unstarted_, gone);
   std::erase_if(animators_, gone);
   // Detach destroyed children from live parents, then drop the objects.
@@ -221,11 +221,11 @@ void Engine::FreeDestroyed() {
     std::erase_if(o->children_, [](const SceneObject* c) { return c->destroyed_; });
   }
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
-  has_destroyed_ = false;
+  hasDestroyed_ = false;
 }
 
 void Engine::Post(std::function<void()> work) {
-  std::lock_guard lock(post_mutex_);
+  std::lock_guard lock(postMutex_);
   posted_.push_back(std::move(work));
 }
 
@@ -245,7 +245,7 @@ void Engine::Frame(double dt) {
   {
     std::deque<std::function<void()>> work;
     {
-      std::lock_guard lock(post_mutex_);
+      std::lock_guard lock(postMutex_);
       work.swap(posted_);
     }
     for (auto& w : work) w();
@@ -282,9 +282,9 @@ void Engine::Frame(double dt) {
   }
 
   // 4. physics-rate steps
-  physics_acc_ += dt;
-  while (physics_acc_ >= kPhysicsStep - 1e-9) {
-    physics_acc_ -= kPhysicsStep;
+  physicsAcc_ += dt;
+  while (physicsAcc_ >= kPhysicsStep - 1e-9) {
+    physicsAcc_ -= kPhysicsStep;
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
@@ -305,7 +305,7 @@ void Engine::Frame(double dt) {
   // cancelled by an earlier one in the same frame does not run; calls made
   // during this phase wait for the next frame.
   {
-    const std::uint64_t batch = next_seq_;
+    const std::uint64_t batch = nextSeq_;
     for (;;) {
       auto best = delayed_.end();
       for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
@@ -342,11 +342,11 @@ void Engine::Frame(double dt) {
   input_.EndFrame();
 
   // 10. scene load, then free what was destroyed
-  if (pending_scene_) {
-    std::string name = *pending_scene_;
-    pending_scene_.reset();
+  if (pendingScene_) {
+    std::string name = *pendingScene_;
+    pendingScene_.reset();
     ApplySceneLoad(name);
-  } else if (has_destroyed_) {
+  } else if (hasDestroyed_) {
     FreeDestroyed();
   }
 }

@@ -128,7 +128,7 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads at once (start-up, tests).
   bool LoadSceneNow(const std::string& name);
-  const std::string& ActiveSceneName() const { return active_scene_; }
+  const std::string& ActiveSceneName() const { return activeScene_; }
 
   // --- frame ---
   void Frame(double dt);
@@ -206,24 +206,24 @@ class Engine {
   ScreenSize screen_;
   std::vector<std::shared_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
-  std::vector<Component*> pending_creation_;
+  std::vector<Component*> pendingCreation_;
   std::vector<Component*> unstarted_;  // creation order, still without a first-frame step
   std::vector<Animator*> animators_;
-  int build_depth_ = 0;
-  std::uint64_t next_order_ = 1;
-  std::uint64_t next_seq_ = 1;
+  int buildDepth_ = 0;
+  std::uint64_t nextOrder_ = 1;
+  std::uint64_t nextSeq_ = 1;
   std::map<std::string, std::function<void(Engine&)>> scenes_;
-  std::string active_scene_;
-  std::optional<std::string> pending_scene_;
+  std::string activeScene_;
+  std::optional<std::string> pendingScene_;
   std::vector<DelayedCall> delayed_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  double dt_ = 0, time_ = 0, physics_acc_ = 0;
+  double dt_ = 0, time_ = 0, physicsAcc_ = 0;
   std::uint64_t frame_ = 0;
-  std::mutex post_mutex_;
+  std::mutex postMutex_;
   std::deque<std::function<void()>> posted_;
   Ref<TextInput> focus_;
   OverlayStack overlays_;
-  bool has_destroyed_ = false;
+  bool hasDestroyed_ = false;
 };
 
 template <class T>

@@ -46,7 +46,7 @@ void UIManager::OnCreate() {
       {"EndTurnClicked", &UIManager::EndTurnClicked},
       {"SetName", &UIManager::SetName},
   };
-  for (const auto& [name, fn] : ops) RegisterOperation(name, [this, fn] { (this->*fn)(); });
+  for (const auto& [name, fn] : ops) RegisterOperation(name, [this, op = fn] { (this->*op)(); });
 }
 
 void UIManager::OnFirstFrame() {
