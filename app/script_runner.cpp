@@ -34,9 +34,7 @@ engine::Control* ShownControl(engine::Engine& e, const engine::desktop::Player& 
                               const std::string& name) {
   for (auto* c : e.FindComponents<engine::Control>()) {
     if (c->object().name() != name || !p.WindowCentreOf(*c)) continue;
-    if (dynamic_cast<engine::Button*>(c) || dynamic_cast<engine::Toggle*>(c) ||
-        dynamic_cast<engine::TextInput*>(c))
-      return c;
+    if (c->TakesPress()) return c;
   }
   return nullptr;
 }

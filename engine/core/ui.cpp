@@ -40,6 +40,10 @@ void TextInput::Type(const std::string& utf8) {
   }
 }
 
+void TextInput::Press() {
+  engine().SetFocus(this);
+}
+
 void TextInput::Backspace() {
   if (text.empty()) return;
   std::size_t i = text.size() - 1;

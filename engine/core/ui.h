@@ -22,6 +22,10 @@ class Control : public Component {
   UiRect rect;
   float fontSize = 28;  // pixels at a 720-pixel-high screen
   Color color{1, 1, 1, 1};
+  // Whether a press of the pointer lands on this control (and not on what lies
+  // behind it), and what a whole press (down and up on it) does.
+  virtual bool TakesPress() const { return false; }
+  virtual void Press() {}
 };
 
 // A filled, rounded rectangle behind other controls.
@@ -44,6 +48,8 @@ class TextInput : public Control {
   // characters.
   void Type(const std::string& utf8);
   void Backspace();
+  bool TakesPress() const override { return true; }
+  void Press() override;  // takes the text focus
 };
 
 class Toggle : public Control {
@@ -53,6 +59,8 @@ class Toggle : public Control {
   Binding onChanged;
   // Fires onChanged only when the state changes.
   void SetIsOn(bool on);
+  bool TakesPress() const override { return true; }
+  void Press() override { SetIsOn(!isOn); }
 };
 
 class Image : public Control {
@@ -69,6 +77,8 @@ class Button : public Control {
   Color background{0.2f, 0.5f, 0.9f, 1};
   Binding onClick;
   void Click();
+  bool TakesPress() const override { return true; }
+  void Press() override { Click(); }
 };
 
 }  // namespace engine
