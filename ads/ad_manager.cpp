@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "ads/google_ad_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/match/game_manager.h"
 #include "game/screens/ui_manager.h"
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/input.h"
 #include "game/scenes/disclaimer.h"
 #include "tests/game/screens_flow_fixture.h"
 

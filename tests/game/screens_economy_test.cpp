@@ -11,6 +11,9 @@
 #ifdef BP_HAVE_ADS
 #include "ads/ad_manager.h"
 #endif
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/ui.h"
 #include "tests/game/screens_flow_fixture.h"
 
 using screens_test::App;
