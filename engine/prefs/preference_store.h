@@ -83,7 +83,7 @@ struct StoreLockWait {
 // stop the store from opening: it is reported, and each write waits again.
 std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem::path& path,
                                                            std::string* damaged_note = nullptr,
-                                                           StoreLockWait lock_wait = {});
+                                                           StoreLockWait lockWait = {});
 
 // Where an app's store lives unless told otherwise: $<overrideVariable> if set,
 // else $XDG_DATA_HOME/<appFolder>/preferences.sqlite, else

@@ -543,7 +543,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
 std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
                                                            std::string* damaged_note,
-                                                           StoreLockWait lock_wait) {
+                                                           StoreLockWait lockWait) {
   if (damaged_note) damaged_note->clear();
   if (path.empty()) throw PreferenceError("The preference store path is empty");
 
@@ -578,7 +578,7 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
   Connection connection;
   Inspection inspection{false, ForeignHeader(file)};
   if (!inspection.damage) {
-    connection = Connection::Open(file, lock_wait);
+    connection = Connection::Open(file, lockWait);
     inspection = Inspect(connection);
   }
   std::string note;
@@ -587,7 +587,7 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
     const fs::path moved = SetAside(file, *inspection.damage);
     note = "The preference store " + Quoted(file) + " was damaged (" + *inspection.damage +
            "); it was moved to " + Quoted(moved) + " and a fresh store was started";
-    connection = Connection::Open(file, lock_wait);
+    connection = Connection::Open(file, lockWait);
     inspection = Inspect(connection);
     if (!inspection.fresh) {
       throw PreferenceError(note + ", but the fresh store cannot be used either");
