@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "names/corpora/city/city_name_generator.h"
+#include "names/engine/text.h"
+
+namespace Wordloom::Scripts::CityNameGenerators {
+namespace {
+
+using Words = std::vector<std::u16string>;
+
+const std::u16string kAsciiLetters = u"abcdefghijklmnopqrstuvwxyz";
+
+// Entries holding at least one of `characters`: how many, and when `named` is not empty,
+// exactly which, in stored order.
+struct Holding {
+  std::u16string characters;
+  std::size_t count;
+  Words named = {};
+};
+
+// The facts every list must hold exactly.
+struct ListFacts {
+  std::u16string key;
+  std::size_t count;
+  std::size_t distinct;
+  // Entries that stand more than once, with their copies; `allRepeats` says this is all of
+  // them, otherwise `repeatedEntries` gives how many entries repeat.
+  std::map<std::u16string, std::size_t> copies;
+  bool allRepeats;
+  std::size_t repeatedEntries;
+  // Copies stand side by side, but where a list is made of two sorted runs.
+  bool adjacentCopies = true;
+  Words first;
+  Words last;
+  // 1-based positions of named entries.
+  std::vector<std::pair<std::size_t, std::u16string>> at = {};
+  // Characters allowed beyond a to z; `absent` are letters of a to z that no entry holds.
+  std::u16string extra = u"";
+  std::u16string absent = u"";
+  std::vector<Holding> holding = {};
+  std::size_t minLength = 0;
+  std::size_t maxLength = 0;
+  Words shortest = {};  // when not empty: every entry of the minimum length
+  Words longest = {};   // likewise for the maximum
+  // Entries that stand below their predecessor by character code, in stored order; every
+  // other entry is at or above the one before it.
+  Words descents = {};
+};
+
+const ListFacts kLists[] = {
+    {.key = u"Worldwide",
+     .count = 495,
+     .distinct = 494,
+     .copies = {{u"maputo", 2}},
+     .allRepeats = true,
+     .repeatedEntries = 1,
+     .adjacentCopies = false,
+     .first = {u"abudhabi", u"abuja", u"adamstown"},
+     .last = {u"zoucheng", u"zürich"},
+     .at = {{151, u"zagreb"}, {152, u"abidjan"}},
+     .extra = u" '-\u00E0\u00E1\u00E2\u00E8\u00E9\u00ED\u00F3\u00FC",
+     .holding = {{u" ", 2, {u"cockburn town", u"santa cruz"}},
+                 {u"'", 1, {u"nan'an"}},
+                 {u"-", 1, {u"el-jadida"}},
+                 {u"\u00E0\u00E1\u00E2\u00E8\u00E9\u00ED\u00F3\u00FC",
+                  12,
+                  {u"bel\u00E9m", u"c\u00F3rdoba", u"f\u00E8s", u"goi\u00E2nia", u"h\u00E0noi",
+                   u"ju\u00E1rez", u"le\u00F3n", u"medell\u00EDn", u"montr\u00E9al",
+                   u"m\u00FCnchen", u"s\u00E9gou", u"z\u00FCrich"}}},
+     .minLength = 3,
+     .maxLength = 15,
+     .shortest = {u"f\u00E8s"},
+     .longest = {u"saintpetersburg"},
+     .descents = {u"abidjan"}},
+    {.key = u"American",
+     .count = 249,
+     .distinct = 241,
+     .copies = {{u"aurora", 2},
+                {u"columbia", 2},
+                {u"columbus", 2},
+                {u"glendale", 2},
+                {u"kansascity", 2},
+                {u"pasadena", 2},
+                {u"peoria", 2},
+                {u"springfield", 2}},
+     .allRepeats = true,
+     .repeatedEntries = 8,
+     .first = {u"abilene", u"akron"},
+     .last = {u"woodbridge", u"yonkers"},
+     .absent = u"z",
+     .minLength = 4,
+     .maxLength = 15,
+     .longest = {u"huntingtonbeach", u"northcharleston", u"ranchocucamonga"},
+     .descents = {u"elgin", u"newportnews", u"sandysprings", u"westminster"}},
+    {.key = u"Chinese",
+     .count = 688,
+     .distinct = 672,
+     .copies = {{u"anda", 2},
+                {u"fengcheng", 2},
+                {u"fuzhou", 2},
+                {u"heshan", 2},
+                {u"jian", 2},
+                {u"jinzhou", 2},
+                {u"kaiyuan", 2},
+                {u"pingxiang", 2},
+                {u"suzhou", 2},
+                {u"taizhou", 2},
+                {u"wugang", 2},
+                {u"xian", 2},
+                {u"xinyi", 2},
+                {u"yichun", 2},
+                {u"yulin", 2},
+                {u"yushu", 2}},
+     .allRepeats = true,
+     .repeatedEntries = 16,
+     .first = {u"aksu", u"alashankou"},
+     .last = {u"zunhua", u"zunyi"},
+     .extra = u"\u00FC",
+     .absent = u"v",
+     .holding = {{u"\u00FC", 2, {u"l\u00FCda", u"l\u00FCliang"}}},
+     .minLength = 4,
+     .maxLength = 13,
+     .descents = {u"honghu"}},
+    {.key = u"Dutch",
+     .count = 121,
+     .distinct = 121,
+     .copies = {},
+     .allRepeats = true,
+     .repeatedEntries = 0,
+     .first = {u"aardenburg", u"alkmaar"},
+     .last = {u"zutphen", u"zwolle"},
+     .extra = u" ",
+     .absent = u"qx",
+     .holding = {{u" ", 1, {u"the hague"}}},
+     .minLength = 4,
+     .maxLength = 15,
+     .shortest = {u"echt", u"edam", u"tiel"},
+     .longest = {u"geertruidenberg"}},
+    {.key = u"Italian",
+     .count = 135,
+     .distinct = 135,
+     .copies = {},
+     .allRepeats = true,
+     .repeatedEntries = 0,
+     .first = {u"acerra", u"acireale"},
+     .last = {u"viterbo", u"vittoria"},
+     .absent = u"jkqwx",
+     .minLength = 3,
+     .maxLength = 14,
+     .shortest = {u"rho"},
+     .longest = {u"reggiocalabria"}},
+    {.key = u"Swiss",
+     .count = 203,
+     .distinct = 203,
+     .copies = {},
+     .allRepeats = true,
+     .repeatedEntries = 0,
+     .first = {u"aarau", u"aarberg"},
+     .last = {u"zurzach", u"\u00E9challens"},
+     .extra = u"\u00E2\u00E4\u00E8\u00E9\u00F4\u00F6\u00FC",
+     .absent = u"jq",
+     .holding = {{u"\u00E9\u00E8\u00E2\u00F4",
+                  7,
+                  {u"del\u00E9mont", u"gruy\u00E8res", u"neuch\u00E2tel", u"orsi\u00E8res",
+                   u"romainm\u00F4tier", u"th\u00F4nex", u"\u00E9challens"}},
+                 {u"\u00E4\u00F6\u00FC", 14},
+                 {u"\u00E2\u00E4\u00E8\u00E9\u00F4\u00F6\u00FC", 21}},
+     .minLength = 3,
+     .maxLength = 13,
+     .shortest = {u"rue", u"wil", u"zug"},
+     .longest = {u"ostermundigen"}},
+};
+
+const PartDefinition::SourceMap& Source() {
+  static const PartDefinition::SourceMap source = MakeCitySource();
+  return source;
+}
+
+const PartDefinition::WordList& ListOf(std::u16string_view key) {
+  const PartDefinition::WordList* list = Source().Find(std::u16string(key));
+  if (list == nullptr) throw std::logic_error("no list " + ToUtf8(key));
+  return *list;
+}
+
+Words Holding(const PartDefinition::WordList& list, std::u16string_view characters) {
+  Words found;
+  for (const auto& entry : list) {
+    if (entry.find_first_of(characters) != std::u16string::npos) found.push_back(entry);
+  }
+  return found;
+}
+
+TEST(NamesCityData, KeysInOrderAndTheirSizes) {
+  std::vector<std::u16string> keys;
+  for (const auto& entry : Source()) keys.push_back(entry.first);
+  std::vector<std::u16string> expected;
+  for (const ListFacts& facts : kLists) expected.push_back(facts.key);
+  EXPECT_EQ(keys, expected);
+}
+
+TEST(NamesCityData, EveryListHoldsItsStatedFigures) {
+  for (const ListFacts& facts : kLists) {
+    SCOPED_TRACE(ToUtf8(facts.key));
+    const PartDefinition::WordList& list = ListOf(facts.key);
+    EXPECT_EQ(list.size(), facts.count);
+    EXPECT_EQ(std::set<std::u16string>(list.begin(), list.end()).size(), facts.distinct);
+
+    std::map<std::u16string, std::size_t> runs;
+    for (const auto& entry : list) ++runs[entry];
+    std::erase_if(runs, [](const auto& entry) { return entry.second == 1; });
+    if (facts.adjacentCopies) {
+      for (std::size_t i = 0, seen = 0; i < list.size(); i += seen) {
+        seen = 1;
+        while (i + seen < list.size() && list[i + seen] == list[i]) ++seen;
+        if (runs.count(list[i])) {
+          EXPECT_EQ(seen, runs.at(list[i])) << ToUtf8(list[i]);
+        }
+      }
+    }
+    if (facts.allRepeats) {
+      EXPECT_EQ(runs, facts.copies);
+    } else {
+      EXPECT_EQ(runs.size(), facts.repeatedEntries);
+      for (const auto& [entry, copies] : facts.copies) {
+        EXPECT_EQ(runs.count(entry) ? runs.at(entry) : 1u, copies) << ToUtf8(entry);
+      }
+    }
+
+    ASSERT_GE(list.size(), facts.first.size() + facts.last.size());
+    EXPECT_EQ(Words(list.begin(), list.begin() + static_cast<long>(facts.first.size())),
+              facts.first);
+    EXPECT_EQ(Words(list.end() - static_cast<long>(facts.last.size()), list.end()), facts.last);
+    for (const auto& [position, entry] : facts.at) {
+      ASSERT_LE(position, list.size());
+      EXPECT_EQ(list[position - 1], entry) << "at " << position;
+    }
+
+    Words descents;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (list[i] < list[i - 1]) descents.push_back(list[i]);
+    }
+    EXPECT_EQ(descents, facts.descents);
+  }
+}
+
+TEST(NamesCityData, EveryListKeepsItsLettersAndLengths) {
+  for (const ListFacts& facts : kLists) {
+    SCOPED_TRACE(ToUtf8(facts.key));
+    const PartDefinition::WordList& list = ListOf(facts.key);
+    const std::u16string allowed = kAsciiLetters + facts.extra;
+    std::set<char16_t> used;
+    std::size_t minLength = SIZE_MAX, maxLength = 0;
+    for (const auto& entry : list) {
+      EXPECT_EQ(entry.find_first_not_of(allowed), std::u16string::npos) << ToUtf8(entry);
+      EXPECT_EQ(entry, ToLowerInvariant(entry));
+      EXPECT_NE(entry.front(), u' ');
+      EXPECT_NE(entry.back(), u' ');
+      used.insert(entry.begin(), entry.end());
+      minLength = std::min(minLength, entry.size());
+      maxLength = std::max(maxLength, entry.size());
+    }
+    for (char16_t c : kAsciiLetters) {
+      EXPECT_EQ(used.count(c) == 0, facts.absent.find(c) != std::u16string::npos)
+          << "letter " << static_cast<char>(c);
+    }
+    for (char16_t c : facts.extra) EXPECT_EQ(used.count(c), 1u) << "character " << int(c);
+
+    for (const struct Holding& holding : facts.holding) {
+      const Words found = Holding(list, holding.characters);
+      EXPECT_EQ(found.size(), holding.count) << ToUtf8(holding.characters);
+      if (!holding.named.empty()) {
+        EXPECT_EQ(found, holding.named);
+      }
+    }
+
+    EXPECT_EQ(minLength, facts.minLength);
+    EXPECT_EQ(maxLength, facts.maxLength);
+    auto ofLength = [&](std::size_t length) {
+      Words found;
+      for (const auto& entry : list) {
+        if (entry.size() == length) found.push_back(entry);
+      }
+      return found;
+    };
+    if (!facts.shortest.empty()) {
+      EXPECT_EQ(ofLength(facts.minLength), facts.shortest);
+    }
+    if (!facts.longest.empty()) {
+      EXPECT_EQ(ofLength(facts.maxLength), facts.longest);
+    }
+  }
+}
+
+// Entries of 14 characters or more are stored and learnt all the same.
+TEST(NamesCityData, LongEntriesAreKept) {
+  const std::map<std::u16string, Words> longOnes = {
+      {u"American",
+       {u"collegestation", u"fortlauderdale", u"huntingtonbeach", u"northcharleston",
+        u"ranchocucamonga", u"westvalleycity"}},
+      {u"Italian", {u"reggiocalabria"}},
+  };
+  for (const auto& [key, expected] : longOnes) {
+    Words found;
+    for (const auto& entry : ListOf(key)) {
+      if (entry.size() >= 14) found.push_back(entry);
+    }
+    EXPECT_EQ(found, expected) << ToUtf8(key);
+  }
+}
+
+}  // namespace
+}  // namespace Wordloom::Scripts::CityNameGenerators
