@@ -24,6 +24,9 @@ const char16_t* const kDutch[] = {
 const char16_t* const kItalian[] = {
 #include "data/cities_italian.inc"
 };
+const char16_t* const kRussian[] = {
+#include "data/cities_russian.inc"
+};
 const char16_t* const kSwiss[] = {
 #include "data/cities_swiss.inc"
 };
@@ -48,6 +51,7 @@ PartDefinition::SourceMap MakeCitySource() {
   source.Add(u"Chinese", MakeList(kChinese));
   source.Add(u"Dutch", MakeList(kDutch));
   source.Add(u"Italian", MakeList(kItalian));
+  source.Add(u"Russian", MakeList(kRussian));
   source.Add(u"Swiss", MakeList(kSwiss));
   return source;
 }

@@ -26,6 +26,12 @@ struct Holding {
   Words named = {};
 };
 
+struct OfLength {
+  std::size_t length;
+  std::size_t count;
+  Words named = {};
+};
+
 // The facts every list must hold exactly.
 struct ListFacts {
   std::u16string key;
@@ -50,10 +56,22 @@ struct ListFacts {
   std::size_t maxLength = 0;
   Words shortest = {};  // when not empty: every entry of the minimum length
   Words longest = {};   // likewise for the maximum
+  // Entries of one length: how many, and when `named` is not empty, exactly which.
+  std::vector<OfLength> ofLength = {};
+  std::optional<std::size_t> fourteenOrMore = std::nullopt;
+  std::optional<double> medianLength = std::nullopt;
   // Entries that stand below their predecessor by character code, in stored order; every
   // other entry is at or above the one before it.
   Words descents = {};
 };
+
+// Named entries at every `step`th position from `from` on.
+std::vector<std::pair<std::size_t, std::u16string>> EveryNth(std::size_t from, std::size_t step,
+                                                             const Words& entries) {
+  std::vector<std::pair<std::size_t, std::u16string>> at;
+  for (std::size_t i = 0; i < entries.size(); ++i) at.emplace_back(from + i * step, entries[i]);
+  return at;
+}
 
 const ListFacts kLists[] = {
     {.key = u"Worldwide",
@@ -157,6 +175,44 @@ const ListFacts kLists[] = {
      .maxLength = 14,
      .shortest = {u"rho"},
      .longest = {u"reggiocalabria"}},
+    {.key = u"Russian",
+     .count = 1015,
+     .distinct = 994,
+     .copies = {{u"berezovsky", 2},    {u"blagoveshchensk", 2}, {u"fokino", 2},
+                {u"guryevsk", 2},      {u"kirov", 2},           {u"kirovsk", 2},
+                {u"krasnoarmeysk", 2}, {u"krasnoslobodsk", 2},  {u"krasnoznamensk", 2},
+                {u"mikhaylovsk", 2},   {u"mirny", 2},           {u"nikolsk", 2},
+                {u"ozyorsk", 2},       {u"pavlovsk", 2},        {u"raduzhny", 2},
+                {u"sovetsk", 3},       {u"troitsk", 2},         {u"zarechny", 2},
+                {u"zelenogorsk", 2},   {u"zheleznogorsk", 2}},
+     .allRepeats = true,
+     .repeatedEntries = 20,
+     .first = {u"abakan", u"abaza", u"abdulino", u"abinsk", u"achinsk", u"adygeysk", u"agidel",
+               u"agryz", u"akhtubinsk", u"aksay", u"alagir", u"alapayevsk", u"alatyr", u"aldan",
+               u"aleksin"},
+     .last = {u"zhirnovsk", u"zhizdra", u"zhukov", u"zhukovka", u"zhukovsky", u"zima", u"zlatoust",
+              u"zlynka", u"zmeinogorsk", u"znamensk", u"zubtsov", u"zuyevka", u"zvenigorod",
+              u"zvenigovo", u"zverevo"},
+     .at = EveryNth(
+         40, 40, {u"artyom",   u"beloyarsky",     u"bronnitsy",   u"danilov",      u"frolovo",
+                  u"inta",     u"karachev",       u"kirovsk",     u"kotelniki",    u"kurgan",
+                  u"luga",     u"mezhdurechensk", u"nazarovo",    u"novorossiysk", u"oryol",
+                  u"pochinok", u"rezh",           u"sergach",     u"slantsy",      u"sudogda",
+                  u"tikhvin",  u"uray",           u"volokolamsk", u"yeniseysk",    u"zhigulyovsk"}),
+     .absent = u"jq",
+     .holding = {{u"x", 4, {u"alexandrov", u"alexandrovsk", u"alexeyevka", u"novoalexandrovsk"}},
+                 {u"w", 1, {u"moscow"}}},
+     .minLength = 2,
+     .maxLength = 16,
+     .shortest = {u"ob"},
+     .longest = {u"novoalexandrovsk", u"zheleznodorozhny"},
+     .ofLength = {{3, 8, {u"bor", u"buy", u"dno", u"gay", u"kem", u"osa", u"sim", u"ufa"}},
+                  {15,
+                   6,
+                   {u"blagoveshchensk", u"blagoveshchensk", u"maloarkhangelsk", u"maloyaroslavets",
+                    u"novocheboksarsk", u"novokuybyshevsk"}}},
+     .fourteenOrMore = 22,
+     .medianLength = 8},
     {.key = u"Swiss",
      .count = 203,
      .distinct = 203,
@@ -190,7 +246,7 @@ const PartDefinition::WordList& ListOf(std::u16string_view key) {
   return *list;
 }
 
-Words Holding(const PartDefinition::WordList& list, std::u16string_view characters) {
+Words EntriesHolding(const PartDefinition::WordList& list, std::u16string_view characters) {
   Words found;
   for (const auto& entry : list) {
     if (entry.find_first_of(characters) != std::u16string::npos) found.push_back(entry);
@@ -273,8 +329,8 @@ TEST(NamesCityData, EveryListKeepsItsLettersAndLengths) {
     }
     for (char16_t c : facts.extra) EXPECT_EQ(used.count(c), 1u) << "character " << int(c);
 
-    for (const struct Holding& holding : facts.holding) {
-      const Words found = Holding(list, holding.characters);
+    for (const Holding& holding : facts.holding) {
+      const Words found = EntriesHolding(list, holding.characters);
       EXPECT_EQ(found.size(), holding.count) << ToUtf8(holding.characters);
       if (!holding.named.empty()) {
         EXPECT_EQ(found, holding.named);
@@ -296,6 +352,54 @@ TEST(NamesCityData, EveryListKeepsItsLettersAndLengths) {
     if (!facts.longest.empty()) {
       EXPECT_EQ(ofLength(facts.maxLength), facts.longest);
     }
+    for (const OfLength& length : facts.ofLength) {
+      const Words found = ofLength(length.length);
+      EXPECT_EQ(found.size(), length.count) << "length " << length.length;
+      if (!length.named.empty()) {
+        EXPECT_EQ(found, length.named);
+      }
+    }
+    std::vector<std::size_t> lengths;
+    for (const auto& entry : list) lengths.push_back(entry.size());
+    std::sort(lengths.begin(), lengths.end());
+    if (facts.fourteenOrMore) {
+      EXPECT_EQ(lengths.end() - std::lower_bound(lengths.begin(), lengths.end(), 14u),
+                static_cast<long>(*facts.fourteenOrMore));
+    }
+    if (facts.medianLength) {
+      const std::size_t n = lengths.size();
+      const double median = n % 2 ? static_cast<double>(lengths[n / 2])
+                                  : (static_cast<double>(lengths[n / 2 - 1] + lengths[n / 2])) / 2;
+      EXPECT_EQ(median, *facts.medianLength);
+    }
+  }
+}
+
+// The romanisation writes h only in kh, zh, ch and sh, and c only in ch, Moscow aside.
+TEST(NamesCityData, RussianDigraphs) {
+  for (const auto& entry : ListOf(u"Russian")) {
+    if (entry == u"moscow") continue;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+      if (entry[i] == u'h') {
+        EXPECT_TRUE(i > 0 &&
+                    std::u16string_view(u"kzcs").find(entry[i - 1]) != std::u16string_view::npos)
+            << ToUtf8(entry);
+      }
+      if (entry[i] == u'c') {
+        EXPECT_TRUE(i + 1 < entry.size() && entry[i + 1] == u'h') << ToUtf8(entry);
+      }
+    }
+  }
+  for (
+      const std::u16string named :
+      {u"astrakhan",        u"izhevsk",          u"blagoveshchensk", u"aksay",      u"kyzyl",
+       u"yekaterinburg",    u"alexeyevka",       u"elista",          u"engels",     u"oryol",
+       u"korolyov",         u"shchyolkovo",      u"yubileyny",       u"ryazan",     u"grozny",
+       u"belinsky",         u"zheleznodorozhny", u"kazan",           u"tver",       u"tolyatti",
+       u"podporozhye",      u"moscow",           u"kronstadt",       u"alexandrov", u"alexandrovsk",
+       u"novoalexandrovsk", u"aleksin"}) {
+    const auto& list = ListOf(u"Russian");
+    EXPECT_NE(std::find(list.begin(), list.end(), named), list.end()) << ToUtf8(named);
   }
 }
 

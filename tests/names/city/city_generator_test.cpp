@@ -19,8 +19,8 @@ using Testing::Repeat;
 using Testing::ScriptedRandom;
 using Log = std::vector<std::string>;
 
-const std::vector<std::u16string> kCityKeys = {u"Worldwide", u"American", u"Chinese",
-                                               u"Dutch",     u"Italian",  u"Swiss"};
+const std::vector<std::u16string> kCityKeys = {u"Worldwide", u"American", u"Chinese", u"Dutch",
+                                               u"Italian",   u"Russian",  u"Swiss"};
 const std::vector<std::u16string> kDescriptions = {u"new",   u"old",   u"east",  u"west",
                                                    u"north", u"south", u"lower", u"upper"};
 
@@ -183,13 +183,13 @@ TEST(NamesCityGenerator, TypeSelectsACityListOnlyOnAnExactKey) {
   const PartDefinition& city = *CityPart(generator);
   struct Case {
     std::optional<std::u16string_view> type;
-    std::int32_t drawnKey;  // -1: no key draw
-    std::u16string list;
+    std::int32_t drawnKey;  // -1: the type is a key, no key draw
   };
+  const auto last = static_cast<std::int32_t>(kCityKeys.size()) - 1;
   const Case cases[] = {
-      {u"Dutch", -1, u"Dutch"},      {u"Swiss", -1, u"Swiss"},     {u"Italian", -1, u"Italian"},
-      {std::nullopt, 4, u"Italian"}, {u"French", 0, u"Worldwide"}, {u"german", 1, u"American"},
-      {u"american", 2, u"Chinese"},  {u"Dutch ", 3, u"Dutch"},     {u"", 5, u"Swiss"},
+      {u"Dutch", -1},    {u"Swiss", -1},    {u"Italian", -1}, {u"Russian", -1},
+      {std::nullopt, 4}, {u"French", 0},    {u"french", 1},   {u"german", 2},
+      {u"american", 3},  {u"Dutch ", last}, {u"", 5},         {u"Vietnamese", last - 1},
   };
   for (const Case& c : cases) {
     std::vector<std::int32_t> script = {0};
@@ -199,7 +199,9 @@ TEST(NamesCityGenerator, TypeSelectsACityListOnlyOnAnExactKey) {
     Log expected = {"int<1>"};
     if (c.drawnKey >= 0) expected.push_back("int<" + std::to_string(kCityKeys.size()) + ">");
     EXPECT_EQ(IntDraws(*random), expected) << ToUtf8(word);
-    EXPECT_TRUE(ListRuns(*city.Source().Find(c.list)).MadeOf(word)) << ToUtf8(word);
+    const std::u16string list =
+        c.drawnKey >= 0 ? kCityKeys[static_cast<std::size_t>(c.drawnKey)] : std::u16string(*c.type);
+    EXPECT_TRUE(ListRuns(*city.Source().Find(list)).MadeOf(word)) << ToUtf8(word);
   }
 }
 
@@ -277,6 +279,7 @@ TEST(NamesCityGenerator, WordsAreLowerCaseRunsOfTheirListWithinTheLengthRule) {
       {u"Chinese", u"\u00FC"},
       {u"Dutch", u" "},
       {u"Italian", u""},
+      {u"Russian", u""},
       {u"Swiss", u"\u00E2\u00E4\u00E8\u00E9\u00F4\u00F6\u00FC"},
   };
   const CityNameGenerator generator;
@@ -304,11 +307,8 @@ TEST(NamesCityGenerator, ListsWithoutCertainLettersNeverYieldThem) {
     std::u16string type;
     std::u16string never;
   };
-  const Case cases[] = {{u"American", u"z \u00FC"},
-                        {u"Chinese", u"v"},
-                        {u"Dutch", u"qx"},
-                        {u"Italian", u"jkqwx"},
-                        {u"Swiss", u"jq -'"}};
+  const Case cases[] = {{u"American", u"z \u00FC"}, {u"Chinese", u"v"},   {u"Dutch", u"qx"},
+                        {u"Italian", u"jkqwx"},     {u"Swiss", u"jq -'"}, {u"Russian", u"jq -'"}};
   const CityNameGenerator generator;
   auto random = Seeded(44);
   for (const Case& c : cases) {
