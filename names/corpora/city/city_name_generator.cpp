@@ -21,8 +21,14 @@ const char16_t* const kChinese[] = {
 const char16_t* const kDutch[] = {
 #include "data/cities_dutch.inc"
 };
+const char16_t* const kEnglish[] = {
+#include "data/cities_english.inc"
+};
 const char16_t* const kItalian[] = {
 #include "data/cities_italian.inc"
+};
+const char16_t* const kJapanese[] = {
+#include "data/cities_japanese.inc"
 };
 const char16_t* const kRussian[] = {
 #include "data/cities_russian.inc"
@@ -50,7 +56,9 @@ PartDefinition::SourceMap MakeCitySource() {
   source.Add(u"American", MakeList(kAmerican));
   source.Add(u"Chinese", MakeList(kChinese));
   source.Add(u"Dutch", MakeList(kDutch));
+  source.Add(u"English", MakeList(kEnglish));
   source.Add(u"Italian", MakeList(kItalian));
+  source.Add(u"Japanese", MakeList(kJapanese));
   source.Add(u"Russian", MakeList(kRussian));
   source.Add(u"Swiss", MakeList(kSwiss));
   return source;

@@ -60,6 +60,13 @@ struct ListFacts {
   std::vector<OfLength> ofLength = {};
   std::optional<std::size_t> fourteenOrMore = std::nullopt;
   std::optional<double> medianLength = std::nullopt;
+  // How many entries begin with a letter, and how often a character occurs in all entries.
+  std::vector<std::pair<char16_t, std::size_t>> initials = {};
+  std::vector<std::pair<char16_t, std::size_t>> occurrences = {};
+  // Entries spread evenly over the list, in stored order: the k-th of n stands within a
+  // hundredth of the list of position k * count / (n + 1).
+  Words spread = {};
+  Words present = {};
   // Entries that stand below their predecessor by character code, in stored order; every
   // other entry is at or above the one before it.
   Words descents = {};
@@ -162,6 +169,52 @@ const ListFacts kLists[] = {
      .maxLength = 15,
      .shortest = {u"echt", u"edam", u"tiel"},
      .longest = {u"geertruidenberg"}},
+    {.key = u"English",
+     .count = 910,
+     .distinct = 894,
+     .copies = {{u"east", 4},
+                {u"chipping", 3},
+                {u"great", 3},
+                {u"burton", 2},
+                {u"bury", 2},
+                {u"ellesmere", 2},
+                {u"gillingham", 2},
+                {u"hatfield", 2},
+                {u"richmond", 2},
+                {u"sutton", 2},
+                {u"waltham", 2},
+                {u"woburn", 2}},
+     .allRepeats = true,
+     .repeatedEntries = 12,
+     .first = {u"abingdon", u"accrington", u"acle", u"acton", u"adlington", u"alcester",
+               u"aldeburgh", u"aldershot", u"alford", u"alfreton"},
+     .last = {u"worksop", u"worthing", u"wotton", u"wragby", u"wymondham", u"yarm", u"yarmouth",
+              u"yate", u"yateley", u"yeovil"},
+     .minLength = 3,
+     .maxLength = 16,
+     .shortest = {u"eye", u"rye", u"tow"},
+     .longest = {u"moretonhampstead"},
+     .ofLength = {{15, 1, {u"irthlingborough"}},
+                  {14,
+                   4,
+                   {u"kirkbymoorside", u"minchinhampton", u"sawbridgeworth", u"wellingborough"}}},
+     .fourteenOrMore = 6,
+     .medianLength = 8,
+     .initials = {{u'b', 118},
+                  {u's', 106},
+                  {u'w', 88},
+                  {u'c', 82},
+                  {u'h', 74},
+                  {u'j', 1},
+                  {u'q', 1},
+                  {u'x', 0},
+                  {u'z', 0}},
+     .spread = {u"barnard",  u"blackrod",   u"bromsgrove", u"chatham",     u"corringham",
+                u"dover",    u"fairford",   u"great",      u"helston",     u"immingham",
+                u"loftus",   u"melksham",   u"newquay",    u"petersfield", u"rothbury",
+                u"shipston", u"stapleford", u"thatcham",   u"walsall",     u"willenhall"},
+     .present = {u"east", u"great", u"chipping", u"high", u"long", u"much", u"barnard", u"hemel",
+                 u"saffron"}},
     {.key = u"Italian",
      .count = 135,
      .distinct = 135,
@@ -175,6 +228,49 @@ const ListFacts kLists[] = {
      .maxLength = 14,
      .shortest = {u"rho"},
      .longest = {u"reggiocalabria"}},
+    {.key = u"Japanese",
+     .count = 804,
+     .distinct = 789,
+     .copies = {{u"miyoshi", 3},
+                {u"ch\u016B\u014D", 2},
+                {u"date", 2},
+                {u"fuch\u016B", 2},
+                {u"hokuto", 2},
+                {u"izumi", 2},
+                {u"kashima", 2},
+                {u"koga", 2},
+                {u"k\u014Dnan", 2},
+                {u"sakai", 2},
+                {u"sakura", 2},
+                {u"tsushima", 2},
+                {u"yamagata", 2},
+                {u"\u014Dta", 2}},
+     .allRepeats = true,
+     .repeatedEntries = 14,
+     .first = {u"abashiri", u"abiko", u"adachi", u"agano", u"ageo", u"aioi", u"aira", u"aisai",
+               u"aizuwakamatsu", u"akabira"},
+     .last = {u"\u014Dsakasayama", u"\u014Dsaki", u"\u014Dsh\u016B", u"\u014Dta", u"\u014Dta",
+              u"\u014Dtake", u"\u014Dtawara", u"\u014Dtsu", u"\u014Dtsuki", u"\u014Dzu"},
+     .extra = u"'\u014D\u016B",
+     .absent = u"lqvx",
+     .holding = {{u"\u014D", 101},
+                 {u"\u016B", 19},
+                 {u"\u014D\u016B", 115},
+                 {u"'", 2, {u"kan'onji", u"nan'y\u014D"}}},
+     .minLength = 3,
+     .maxLength = 17,
+     .longest = {u"higashimatsushima"},
+     .ofLength = {{3, 34}, {16, 2, {u"higashihiroshima", u"higashimatsuyama"}}},
+     .medianLength = 6,
+     .initials = {{u'\u014D', 24}},
+     .occurrences = {{u'\u014D', 107}, {u'\u016B', 21}},
+     .spread = {u"ashiya",   u"ebina",  u"gose",      u"higashine", u"iiyama",
+                u"iwata",    u"kanoya", u"kinokawa",  u"kumagaya",  u"matsudo",
+                u"miyawaka", u"naha",   u"nishiwaki", u"sabae",     u"seto",
+                u"sumida",   u"tama",   u"toyooka",   u"ushiku",    u"yonago"},
+     .present = {u"adachi", u"chiyoda", u"setagaya", u"shibuya", u"shinjuku", u"kyoto", u"osaka",
+                 u"kobe", u"ky\u014Dtanabe", u"ky\u014Dtango", u"higashi\u014Dsaka",
+                 u"\u014Dsakasayama", u"konan", u"aki", u"ak\u014D", u"tsu", u"ube"}},
     {.key = u"Russian",
      .count = 1015,
      .distinct = 994,
@@ -299,6 +395,19 @@ TEST(NamesCityData, EveryListHoldsItsStatedFigures) {
       EXPECT_EQ(list[position - 1], entry) << "at " << position;
     }
 
+    for (std::size_t k = 0; k < facts.spread.size(); ++k) {
+      const auto at = std::find(list.begin(), list.end(), facts.spread[k]);
+      ASSERT_NE(at, list.end()) << ToUtf8(facts.spread[k]);
+      const double even =
+          static_cast<double>((k + 1) * list.size()) / static_cast<double>(facts.spread.size() + 1);
+      EXPECT_NEAR(static_cast<double>(at - list.begin() + 1), even,
+                  static_cast<double>(list.size()) / 100)
+          << ToUtf8(facts.spread[k]);
+    }
+    for (const auto& entry : facts.present) {
+      EXPECT_NE(std::find(list.begin(), list.end(), entry), list.end()) << ToUtf8(entry);
+    }
+
     Words descents;
     for (std::size_t i = 1; i < list.size(); ++i) {
       if (list[i] < list[i - 1]) descents.push_back(list[i]);
@@ -329,6 +438,19 @@ TEST(NamesCityData, EveryListKeepsItsLettersAndLengths) {
     }
     for (char16_t c : facts.extra) EXPECT_EQ(used.count(c), 1u) << "character " << int(c);
 
+    for (const auto& [letter, count] : facts.initials) {
+      EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                              [&](const std::u16string& e) { return e.front() == letter; }),
+                static_cast<long>(count))
+          << "initial " << int(letter);
+    }
+    for (const auto& [character, count] : facts.occurrences) {
+      std::size_t times = 0;
+      for (const auto& entry : list) {
+        times += static_cast<std::size_t>(std::count(entry.begin(), entry.end(), character));
+      }
+      EXPECT_EQ(times, count) << "character " << int(character);
+    }
     for (const Holding& holding : facts.holding) {
       const Words found = EntriesHolding(list, holding.characters);
       EXPECT_EQ(found.size(), holding.count) << ToUtf8(holding.characters);
@@ -401,6 +523,34 @@ TEST(NamesCityData, RussianDigraphs) {
     const auto& list = ListOf(u"Russian");
     EXPECT_NE(std::find(list.begin(), list.end(), named), list.end()) << ToUtf8(named);
   }
+}
+
+// Long o and long u are single precomposed letters; five entries hold both.
+TEST(NamesCityData, JapaneseMacrons) {
+  Words both;
+  for (const auto& entry : ListOf(u"Japanese")) {
+    if (entry.find(u'\u014D') != std::u16string::npos &&
+        entry.find(u'\u016B') != std::u16string::npos) {
+      both.push_back(entry);
+    }
+    // No vowel followed by a combining macron.
+    EXPECT_EQ(entry.find(u'\u0304'), std::u16string::npos) << ToUtf8(entry);
+  }
+  EXPECT_EQ(both, (Words{u"ch\u016B\u014D", u"ch\u016B\u014D", u"k\u014Dsh\u016B",
+                         u"shikokuch\u016B\u014D", u"\u014Dsh\u016B"}));
+  // Ordinal order: the apostrophe before a, the long vowels after z.
+  const auto& list = ListOf(u"Japanese");
+  auto before = [&](std::u16string_view a, std::u16string_view b) {
+    const auto pa = std::find(list.begin(), list.end(), a);
+    const auto pb = std::find(list.begin(), list.end(), b);
+    return pa != list.end() && pb != list.end() && pa < pb;
+  };
+  EXPECT_TRUE(before(u"akune", u"ak\u014D"));
+  EXPECT_TRUE(before(u"kyoto", u"ky\u014Dtanabe"));
+  EXPECT_TRUE(before(u"numazu", u"n\u014Dgata"));
+  EXPECT_TRUE(before(u"kan'onji", u"kanazawa"));
+  EXPECT_TRUE(before(u"nan'y\u014D", u"nanao"));
+  EXPECT_TRUE(before(u"zushi", u"\u014Dbu"));
 }
 
 // Entries of 14 characters or more are stored and learnt all the same.

@@ -19,8 +19,9 @@ using Testing::Repeat;
 using Testing::ScriptedRandom;
 using Log = std::vector<std::string>;
 
-const std::vector<std::u16string> kCityKeys = {u"Worldwide", u"American", u"Chinese", u"Dutch",
-                                               u"Italian",   u"Russian",  u"Swiss"};
+const std::vector<std::u16string> kCityKeys = {u"Worldwide", u"American", u"Chinese",
+                                               u"Dutch",     u"English",  u"Italian",
+                                               u"Japanese",  u"Russian",  u"Swiss"};
 const std::vector<std::u16string> kDescriptions = {u"new",   u"old",   u"east",  u"west",
                                                    u"north", u"south", u"lower", u"upper"};
 
@@ -280,6 +281,8 @@ TEST(NamesCityGenerator, WordsAreLowerCaseRunsOfTheirListWithinTheLengthRule) {
       {u"Dutch", u" "},
       {u"Italian", u""},
       {u"Russian", u""},
+      {u"English", u""},
+      {u"Japanese", u"'\u014D\u016B"},
       {u"Swiss", u"\u00E2\u00E4\u00E8\u00E9\u00F4\u00F6\u00FC"},
   };
   const CityNameGenerator generator;
@@ -308,7 +311,8 @@ TEST(NamesCityGenerator, ListsWithoutCertainLettersNeverYieldThem) {
     std::u16string never;
   };
   const Case cases[] = {{u"American", u"z \u00FC"}, {u"Chinese", u"v"},   {u"Dutch", u"qx"},
-                        {u"Italian", u"jkqwx"},     {u"Swiss", u"jq -'"}, {u"Russian", u"jq -'"}};
+                        {u"Italian", u"jkqwx"},     {u"Swiss", u"jq -'"}, {u"Russian", u"jq -'"},
+                        {u"Japanese", u"lqvx -"}};
   const CityNameGenerator generator;
   auto random = Seeded(44);
   for (const Case& c : cases) {
@@ -344,6 +348,15 @@ TEST(NamesCityGenerator, SpecialCharactersStayInsideTheRunsThatTeachThem) {
     if (at != std::u16string::npos) {
       ASSERT_GE(at, 2u) << ToUtf8(word);
       EXPECT_EQ(word.substr(at - 2, 5), u"he ha") << ToUtf8(word);
+    }
+    // Learnt from "kan'onji" and "nan'yō" alone.
+    const std::u16string japanese = generator.Generate(random, &name, u"Japanese");
+    const std::size_t apostrophe = japanese.find(u'\'');
+    if (apostrophe != std::u16string::npos) {
+      ASSERT_GE(apostrophe, 2u) << ToUtf8(japanese);
+      const std::u16string after = japanese.substr(apostrophe + 1, 2);
+      EXPECT_EQ(japanese.substr(apostrophe - 2, 2), u"an") << ToUtf8(japanese);
+      EXPECT_TRUE(after == u"on" || after == u"y\u014D") << ToUtf8(japanese);
     }
     const std::u16string chinese = generator.Generate(random, &name, u"Chinese");
     const std::size_t u = chinese.find(u'\u00FC');
