@@ -24,6 +24,9 @@ const char16_t* const kDutch[] = {
 const char16_t* const kEnglish[] = {
 #include "data/cities_english.inc"
 };
+const char16_t* const kGerman[] = {
+#include "data/cities_german.inc"
+};
 const char16_t* const kItalian[] = {
 #include "data/cities_italian.inc"
 };
@@ -57,6 +60,7 @@ PartDefinition::SourceMap MakeCitySource() {
   source.Add(u"Chinese", MakeList(kChinese));
   source.Add(u"Dutch", MakeList(kDutch));
   source.Add(u"English", MakeList(kEnglish));
+  source.Add(u"German", MakeList(kGerman));
   source.Add(u"Italian", MakeList(kItalian));
   source.Add(u"Japanese", MakeList(kJapanese));
   source.Add(u"Russian", MakeList(kRussian));

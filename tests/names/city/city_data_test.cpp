@@ -215,6 +215,130 @@ const ListFacts kLists[] = {
                 u"shipston", u"stapleford", u"thatcham",   u"walsall",     u"willenhall"},
      .present = {u"east", u"great", u"chipping", u"high", u"long", u"much", u"barnard", u"hemel",
                  u"saffron"}},
+    {.key = u"German",
+     .count = 1949,
+     .distinct = 1870,
+     .copies = {{u"neustadt", 13}, {u"gro\u00DF", 3},  {u"kirchberg", 3},      {u"neu", 3},
+                {u"sankt", 3},     {u"w\u00F6rth", 3}, {u"zell", 3},           {u"arnstein", 2},
+                {u"burg", 2},      {u"coswig", 2},     {u"frankfurt", 2},      {u"freiberg", 2},
+                {u"halle", 2},     {u"landau", 2},     {u"m\u00FClheim", 2},   {u"naumburg", 2},
+                {u"oldenburg", 2}, {u"rothenburg", 2}, {u"steinbach", 2},      {u"weil", 2},
+                {u"wetter", 2},    {u"hessisch", 2},   {u"schw\u00E4bisch", 2}},
+     .allRepeats = false,
+     .repeatedEntries = 62,
+     .first = {u"aach", u"aachen", u"aalen", u"abenberg", u"abensberg", u"achern", u"achim",
+               u"adelsheim", u"adenau", u"adorf", u"ahaus", u"ahlen", u"ahrensburg", u"aichach",
+               u"aichtal"},
+     .last = {u"zittau", u"zossen", u"zschopau", u"zweibr\u00FCcken", u"zwenkau", u"zwickau",
+              u"zwiesel", u"zwingenberg", u"zw\u00F6nitz", u"z\u00F6rbig", u"z\u00FClpich",
+              u"\u00F6hringen", u"\u00F6stringen", u"\u00FCbach", u"\u00FCberlingen"},
+     .at = EveryNth(65, 64,
+                    {u"augustusburg",
+                     u"biesenthal",
+                     u"br\u00E4unlingen",
+                     u"dahlen",
+                     u"d\u00FCren",
+                     u"erkner",
+                     u"friedland",
+                     u"gernsbach",
+                     u"gr\u00F6ningen",
+                     u"hechingen",
+                     u"hochheim",
+                     u"j\u00FCterbog",
+                     u"korntal",
+                     u"lauchhammer",
+                     u"lohr",
+                     u"marktredwitz",
+                     u"m\u00F6nchengladbach",
+                     u"neumarkt",
+                     u"obernburg",
+                     u"parsberg",
+                     u"radevormwald",
+                     u"rochlitz",
+                     u"schauenstein",
+                     u"schw\u00E4bisch",
+                     u"stadtlengsfeld",
+                     u"tettnang",
+                     u"velburg",
+                     u"warstein",
+                     u"wiesensteig",
+                     u"zehdenick"}),
+     .extra = u"\u00DF\u00E4\u00F6\u00FC",
+     .holding = {{u"\u00FC", 136},
+                 {u"\u00F6", 105},
+                 {u"\u00DF", 44},
+                 {u"\u00E4", 19},
+                 {u"\u00DF\u00E4\u00F6\u00FC", 293},
+                 {u"q", 4, {u"quakenbr\u00FCck", u"quedlinburg", u"querfurt", u"quickborn"}}},
+     .minLength = 3,
+     .maxLength = 18,
+     .shortest = {u"aub", u"aue", u"gau", u"hof", u"neu", u"neu", u"neu", u"oer", u"ulm", u"wyk"},
+     .longest = {u"johanngeorgenstadt", u"neckarbischofsheim", u"tauberbischofsheim",
+                 u"windischeschenbach"},
+     .ofLength = {{4, 71},
+                  {5, 160},
+                  {6, 223},
+                  {7, 262},
+                  {8, 317},
+                  {9, 315},
+                  {10, 241},
+                  {11, 165},
+                  {12, 89},
+                  {13, 44},
+                  {14, 32},
+                  {15, 8},
+                  {16, 5},
+                  {17, 3}},
+     .fourteenOrMore = 52,
+     .medianLength = 8,
+     .initials = {{u'y', 0}, {u'\u00E4', 0}, {u'\u00DF', 0}, {u'\u00F6', 2}, {u'\u00FC', 2}},
+     .present = {u"berlin",
+                 u"hamburg",
+                 u"stuttgart",
+                 u"d\u00FCsseldorf",
+                 u"dortmund",
+                 u"essen",
+                 u"leipzig",
+                 u"bremen",
+                 u"dresden",
+                 u"aub",
+                 u"wyk",
+                 u"ziesar",
+                 u"munich",
+                 u"cologne",
+                 u"hanover",
+                 u"nuremberg",
+                 u"bergisch",
+                 u"m\u00E4rkisch",
+                 u"preu\u00DFisch",
+                 u"s\u00FCdliches",
+                 u"k\u00F6nigs",
+                 u"heilbad",
+                 u"hohen",
+                 u"nieder",
+                 u"ober",
+                 u"stadt",
+                 u"schlo\u00DF",
+                 u"porta",
+                 u"b\u00E4rnau",
+                 u"eichst\u00E4tt",
+                 u"alt\u00F6tting",
+                 u"g\u00F6rlitz",
+                 u"k\u00F6then",
+                 u"l\u00FCbeck",
+                 u"t\u00FCbingen",
+                 u"gie\u00DFen",
+                 u"mei\u00DFen",
+                 u"vohenstrau\u00DF",
+                 u"gro\u00DFr\u00E4schen",
+                 u"h\u00F6chst\u00E4dt",
+                 u"m\u00F6ckm\u00FChl",
+                 u"neus\u00E4\u00DF",
+                 u"s\u00FC\u00DFen",
+                 u"aachen",
+                 u"aurich",
+                 u"a\u00DFlar",
+                 u"buxtehude"}},
     {.key = u"Italian",
      .count = 135,
      .distinct = 135,
@@ -356,6 +480,9 @@ TEST(NamesCityData, KeysInOrderAndTheirSizes) {
   std::vector<std::u16string> expected;
   for (const ListFacts& facts : kLists) expected.push_back(facts.key);
   EXPECT_EQ(keys, expected);
+  std::size_t entries = 0;
+  for (const auto& entry : Source()) entries += entry.second.size();
+  EXPECT_EQ(entries, 6569u);
 }
 
 TEST(NamesCityData, EveryListHoldsItsStatedFigures) {
@@ -551,6 +678,68 @@ TEST(NamesCityData, JapaneseMacrons) {
   EXPECT_TRUE(before(u"kan'onji", u"kanazawa"));
   EXPECT_TRUE(before(u"nan'y\u014D", u"nanao"));
   EXPECT_TRUE(before(u"zushi", u"\u014Dbu"));
+}
+
+// German letters: no entry holds one of the umlauts or the sharp s twice, six end in the sharp
+// s, no spa town titled Bad stands under that word, and four cities stand in English alone.
+TEST(NamesCityData, GermanForms) {
+  const auto& list = ListOf(u"German");
+  const std::u16string special = u"\u00DF\u00E4\u00F6\u00FC";
+  std::size_t twoKinds = 0;
+  Words endInSharpS;
+  for (const auto& entry : list) {
+    std::size_t kinds = 0;
+    for (char16_t c : special) {
+      const auto times = std::count(entry.begin(), entry.end(), c);
+      EXPECT_LE(times, 1) << ToUtf8(entry);
+      kinds += times > 0 ? 1 : 0;
+    }
+    twoKinds += kinds >= 2 ? 1 : 0;
+    if (entry.back() == u'\u00DF') endInSharpS.push_back(entry);
+    EXPECT_NE(entry, u"bad");
+  }
+  // Eleven entries hold two different ones (every one of them once).
+  EXPECT_EQ(twoKinds, 11u);
+  EXPECT_EQ(endInSharpS, (Words{u"gro\u00DF", u"gro\u00DF", u"gro\u00DF", u"neus\u00E4\u00DF",
+                                u"schlo\u00DF", u"vohenstrau\u00DF"}));
+  for (const std::u16string local :
+       {u"m\u00FCnchen", u"k\u00F6ln", u"hannover", u"n\u00FCrnberg"}) {
+    EXPECT_EQ(std::find(list.begin(), list.end(), local), list.end()) << ToUtf8(local);
+  }
+  double sum = 0;
+  for (const auto& entry : list) sum += static_cast<double>(entry.size());
+  EXPECT_NEAR(sum / static_cast<double>(list.size()), 8.4, 0.05);
+}
+
+// Beginnings and endings, which shape the learnt chain, stay close to the stated spread.
+TEST(NamesCityData, GermanBeginningsAndEndings) {
+  const auto& list = ListOf(u"German");
+  auto count = [&](auto predicate) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), predicate));
+  };
+  const std::pair<std::u16string, int> endings[] = {
+      {u"berg", 126}, {u"burg", 111}, {u"ingen", 107},    {u"heim", 100},
+      {u"bach", 69},  {u"stadt", 64}, {u"st\u00E4dt", 5}, {u"dorf", 44},
+      {u"stein", 38}, {u"feld", 32},  {u"hausen", 30}};
+  for (const auto& [ending, stated] : endings) {
+    EXPECT_NEAR(count([&](const std::u16string& e) { return e.ends_with(ending); }), stated, 3)
+        << ToUtf8(ending);
+  }
+  const std::pair<std::u16string, int> beginnings[] = {
+      {u"sc", 79}, {u"ne", 57}, {u"we", 55}, {u"he", 54}};
+  for (const auto& [beginning, stated] : beginnings) {
+    EXPECT_NEAR(count([&](const std::u16string& e) { return e.starts_with(beginning); }), stated, 3)
+        << ToUtf8(beginning);
+  }
+  std::set<std::u16string> starts, distinctSpecial;
+  for (const auto& entry : list) {
+    starts.insert(entry.substr(0, 2));
+    if (entry.find_first_of(u"\u00DF\u00E4\u00F6\u00FC") != std::u16string::npos) {
+      distinctSpecial.insert(entry);
+    }
+  }
+  EXPECT_NEAR(static_cast<int>(starts.size()), 219, 5);
+  EXPECT_NEAR(static_cast<int>(distinctSpecial.size()), 283, 5);
 }
 
 // Entries of 14 characters or more are stored and learnt all the same.

@@ -19,9 +19,9 @@ using Testing::Repeat;
 using Testing::ScriptedRandom;
 using Log = std::vector<std::string>;
 
-const std::vector<std::u16string> kCityKeys = {u"Worldwide", u"American", u"Chinese",
-                                               u"Dutch",     u"English",  u"Italian",
-                                               u"Japanese",  u"Russian",  u"Swiss"};
+const std::vector<std::u16string> kCityKeys = {u"Worldwide", u"American", u"Chinese", u"Dutch",
+                                               u"English",   u"German",   u"Italian", u"Japanese",
+                                               u"Russian",   u"Swiss"};
 const std::vector<std::u16string> kDescriptions = {u"new",   u"old",   u"east",  u"west",
                                                    u"north", u"south", u"lower", u"upper"};
 
@@ -282,6 +282,7 @@ TEST(NamesCityGenerator, WordsAreLowerCaseRunsOfTheirListWithinTheLengthRule) {
       {u"Italian", u""},
       {u"Russian", u""},
       {u"English", u""},
+      {u"German", u"\u00DF\u00E4\u00F6\u00FC"},
       {u"Japanese", u"'\u014D\u016B"},
       {u"Swiss", u"\u00E2\u00E4\u00E8\u00E9\u00F4\u00F6\u00FC"},
   };
@@ -312,7 +313,7 @@ TEST(NamesCityGenerator, ListsWithoutCertainLettersNeverYieldThem) {
   };
   const Case cases[] = {{u"American", u"z \u00FC"}, {u"Chinese", u"v"},   {u"Dutch", u"qx"},
                         {u"Italian", u"jkqwx"},     {u"Swiss", u"jq -'"}, {u"Russian", u"jq -'"},
-                        {u"Japanese", u"lqvx -"}};
+                        {u"Japanese", u"lqvx -"},   {u"German", u" -'"}};
   const CityNameGenerator generator;
   auto random = Seeded(44);
   for (const Case& c : cases) {
