@@ -2,6 +2,7 @@
 // ten lists and learning the German chain, the largest.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -62,6 +63,28 @@ void BM_FirstUse_FirstGermanName(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstUse_FirstGermanName)->Unit(benchmark::kMicrosecond);
 
+// The first German name of this very process: the ten lists, both parts, the German chain. It is
+// timed in main before any other benchmark touches the generator, and reported here.
+std::chrono::duration<double> g_freshProcessFirstName{};
+
+void BM_FirstUse_FreshProcess(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(g_freshProcessFirstName.count());
+}
+BENCHMARK(BM_FirstUse_FreshProcess)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const CityNameGenerator generator;
+    benchmark::DoNotOptimize(generator.Generate(std::make_shared<Random>(1), nullptr, u"German"));
+  }
+  g_freshProcessFirstName = std::chrono::steady_clock::now() - start;
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
