@@ -33,7 +33,8 @@ kulunda maslyanino suzun tovarkovo sukhodol polazna arti igra vakhrushi medvedev
 tselina dubinino ezhva annino kolyvan chernyanka borisovka prokhorovka volokonovka pankovka linyovo
 obukhovo sheregesh selyatino malakhovka tomilino nakhabino vostryakovo kubinka fryazevo
 novosergiyevka saraktash kuvandyk sosva'''.split())
-respell = {'shakhtersk': 'shakhtyorsk', 'pugachev': 'pugachyov'}
+respell = {'shakhtersk': 'shakhtyorsk', 'pugachev': 'pugachyov', 'fedorovsky': 'fyodorovsky',
+           'mezgore': 'mezhgorye'}
 
 pool = {}
 for x in ru:
