@@ -17,6 +17,12 @@ peterborough plymouth portsmouth preston ripon salford salisbury sheffield south
 stoke sunderland truro wakefield wells westminster winchester wolverhampton worcester york
 newcastle kingston city'''.split())
 
+# Districts of cities and larger towns that the gazetteer lists as places of their own.
+districts = set('''archway belsize barnsbury harringay burngreave bowthorpe sinfin earlsfield shortlands
+wideopen cockington furnace westergate annfield appley bartley basford blacon broadfield brixton
+didsbury gosforth chelmsley camden islington hardingstone longdendale greasby prenton
+birchwood blackheath'''.split())
+
 TOTAL = 910
 copies = {'east': 4, 'chipping': 3, 'great': 3}
 for w in 'burton bury ellesmere gillingham hatfield richmond sutton waltham woburn'.split():
@@ -42,7 +48,7 @@ for x in eng:
 pool = {}
 for w, xs in by_first.items():
     big = [x for x in xs if x['p'] >= 1500]
-    if w in cities:
+    if w in cities or w in districts:
         continue
     if len(big) > 1 and w not in copies:
         continue  # a word that stands for several towns is stored once per town, or not at all
