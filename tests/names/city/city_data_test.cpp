@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "names/corpora/city/city_name_generator.h"
+#include "names/engine/detail/lower_case.h"
 #include "names/engine/text.h"
 
 namespace Wordloom::Scripts::CityNameGenerators {
 namespace {
+
+using detail::ToLowerInvariant;
 
 using Words = std::vector<std::u16string>;
 

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "names/corpora/city/city_name_generator.h"
+#include "names/engine/detail/lower_case.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/text.h"
 #include "scripted_random.h"
 
 namespace Wordloom::Scripts::CityNameGenerators {
 namespace {
+
+using detail::ToLowerInvariant;
 
 using Testing::Repeat;
 using Testing::ScriptedRandom;
