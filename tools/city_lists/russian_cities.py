@@ -32,7 +32,13 @@ vinzili vorgashor lyangasovo kabanovo svobody novosemeykino talmenka volchikha p
 kulunda maslyanino suzun tovarkovo sukhodol polazna arti igra vakhrushi medvedevo krasnoobsk
 tselina dubinino ezhva annino kolyvan chernyanka borisovka prokhorovka volokonovka pankovka linyovo
 obukhovo sheregesh selyatino malakhovka tomilino nakhabino vostryakovo kubinka fryazevo
-novosergiyevka saraktash kuvandyk sosva'''.split())
+novosergiyevka saraktash kuvandyk sosva aykhal bazhovo bichura bashmakovo bakaly bessonovka
+chuguyevka davydovo dergachi dobrinka gigant kaduy kamenolomni kandry kormilovka kraskovo kuragino
+kuzovatovo levashi lezhnevo lobva luzino mamedkala maksatikha masalovka mesyagutovo muromtsevo
+novosinkovo orichi osinovo pachelma parfino petropavlovka praskoveya rebrikha rodino romodanovo
+sarmakovo sernur shira staroyuryevo suntar suzyomka taksimo taseyevo tolbazy topchikha tyulgan
+vinogradovo vinsady vyritsa zalari zalukokoazhe yemetsk vesyoly vniissok leninaul shamkhal
+islamey'''.split())
 respell = {'shakhtersk': 'shakhtyorsk', 'pugachev': 'pugachyov', 'fedorovsky': 'fyodorovsky',
            'mezgore': 'mezhgorye'}
 
