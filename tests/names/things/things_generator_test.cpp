@@ -586,6 +586,29 @@ TEST_F(NamesThings, PlanetAlternativesAndTheirLiteralText) {
     }
 }
 
+TEST_F(NamesThings, ConstellationChainKeepsTheDiaeresisOfBootes) {
+  // "bo" is learnt only from "bo\u00F6tes", so the chain follows it with \u00F6 and with
+  // nothing else, and \u00F6 stands nowhere but after it.
+  const Definition& planets = PlanetsA();
+  std::size_t withDiaeresis = 0;
+  for (int i = 0; i < 2000; ++i) {
+    auto random = std::make_shared<ScriptedRandom>(std::vector<std::int32_t>{0});
+    const std::u16string name =
+        planets.Generate(random, planets.DefinitionFormats()[0].get(), u"Neutral");
+    for (std::size_t k = 0; k + 2 < name.size(); ++k)
+      if (name[k] == u'b' && name[k + 1] == u'o') {
+        EXPECT_EQ(name[k + 2], u'\u00F6') << ToUtf8(name);
+      }
+    for (std::size_t k = 0; k < name.size(); ++k)
+      if (name[k] == u'\u00F6') {
+        ++withDiaeresis;
+        ASSERT_GE(k, 2u) << ToUtf8(name);
+        EXPECT_EQ(name.substr(k - 2, 2), u"bo") << ToUtf8(name);
+      }
+  }
+  EXPECT_GT(withDiaeresis, 0u);
+}
+
 TEST_F(NamesThings, StarTrekAndStarWarsModes) {
   const Definition& trek = Trek();
   const Definition& wars = Wars();
