@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ads_services/rewarded_video.h"
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 
@@ -66,6 +66,7 @@ class GoogleAdManager : public engine::Component {
   void SubscribeRewardAdEvents(bool subscribe);
   AdManager* ParentAdManager() const;
   void EndRequest();
+  void VideoStarted();
   bool MissingAdUnitId() const;
 
   RewardedVideo* rewardAd = nullptr;

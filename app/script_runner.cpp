@@ -3,37 +3,21 @@
 #include <cstdio>
 
 #include "app/game_probe.h"
+#include "engine/backend/desktop/sdl_keys.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace app {
 
 namespace {
-
-SDL_Keycode SdlKey(engine::Key k) {
-  switch (k) {
-    case engine::Key::Space:
-      return SDLK_SPACE;
-    case engine::Key::Return:
-      return SDLK_RETURN;
-    case engine::Key::Escape:
-      return SDLK_ESCAPE;
-    case engine::Key::Digit1:
-      return SDLK_1;
-    case engine::Key::N:
-      return SDLK_n;
-    case engine::Key::Backspace:
-      return SDLK_BACKSPACE;
-  }
-  return SDLK_UNKNOWN;
-}
 
 // The button, toggle or text input on the named object, once it is on screen.
 engine::Control* ShownControl(engine::Engine& e, const engine::desktop::Player& p,
                               const std::string& name) {
   for (auto* c : e.FindComponents<engine::Control>()) {
     if (c->object().name() != name || !p.WindowCentreOf(*c)) continue;
-    if (dynamic_cast<engine::Button*>(c) || dynamic_cast<engine::Toggle*>(c) ||
-        dynamic_cast<engine::TextInput*>(c))
-      return c;
+    if (c->TakesPress()) return c;
   }
   return nullptr;
 }
@@ -239,7 +223,7 @@ void ScriptRunner::BeforeEvents(std::uint64_t frame) {
         player_.PushPointerButton(a.point, false);
         break;
       case Act::KeyPress:
-        player_.PushKey(SdlKey(a.key));
+        player_.PushKey(engine::desktop::SdlKeyOf(a.key));
         break;
       case Act::Text:
         player_.PushText(a.text);

@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/render.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/effects_manager.h"
+#include "game/match/dev_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
-
-#if BP_HAVE_NAMES
+#include "names/corpora/person/simple_person_name_generator.h"
+#include "names/engine/enums.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/random.h"
 #include "names/engine/text.h"
-#endif
 
 namespace game {
 
@@ -50,7 +53,9 @@ std::string StoredName(engine::PreferenceStore& prefs) {
 
 }  // namespace
 
-GameManager::GameManager() {
+GameManager::GameManager()
+    : m_generator(
+          std::make_unique<Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator>()) {
   RegisterOperation("NextTurn", [this] { NextTurn(); });
   RegisterOperation("GameOver2", [this] { GameOver2(); });
   RegisterOperation("StartGame", [this] { StartGame(); });
@@ -110,20 +115,17 @@ void GameManager::SetUpOpponent() {
 }
 
 std::string GameManager::GenerateName() {
-#if BP_HAVE_NAMES
   namespace ws = Wordloom::Scripts;
-  static constexpr const char16_t* kOrigins[] = {u"American", u"French", u"Swedish",
-                                                 u"Italian",  u"Irish",  u"Japanese"};
+  static constexpr ws::Origin kOrigins[] = {ws::Origin::American, ws::Origin::French,
+                                            ws::Origin::Swedish,  ws::Origin::Italian,
+                                            ws::Origin::Irish,    ws::Origin::Japanese};
   auto generatorRandom = std::make_shared<ws::Random>();
   const int k = engine().random().Range(0, 6);
   std::u16string name = ws::NameFormatter::ToTitleCase(
-      m_generator.Generate(generatorRandom, nullptr, std::u16string_view(kOrigins[k])));
+      m_generator->Generate(generatorRandom, nullptr, ws::ToString(kOrigins[k])));
   std::string out = ws::ToUtf8(name);
   if (engine().random().Range(0, 2) == 0) out += std::to_string(engine().random().Range(0, 69));
   return out;
-#else
-  return "Opponent";
-#endif
 }
 
 void GameManager::SetUpBoard() {
@@ -161,12 +163,15 @@ void GameManager::StartGame() {
     TurnPlayer = engine().random().Range(0, 2) == 0;
   NextTurn();
   NeedInstance(UIManager::Instance, "UIManager").ShowPanelGameHUD();
-  {
+  try {
     // The game and its provisional loss are counted together.
     engine::PreferenceStore::Group together(prefs);
     prefs.SetInt("TotalGames", Saturated(static_cast<std::int64_t>(g) + 1));
     AddInt(prefs, "TotalLosses", 1);
     together.Commit();
+  } catch (const engine::PreferenceError& refused) {
+    // The match is under way on the screen; only its count is lost.
+    engine::LogError(std::string(refused.what()) + "; this match is not counted");
   }
   haptics = prefs.GetInt("HapticsOff") != 1;
 }
@@ -269,12 +274,17 @@ void GameManager::GameOver() {
   GameFinished = true;
   if (TurnPlayer && GameMode == GameType::TURNS) {
     auto& prefs = engine().prefs();
-    // A win, the loss it takes back and its gem land together.
-    engine::PreferenceStore::Group together(prefs);
-    AddInt(prefs, "TotalWins", 1);
-    AddInt(prefs, "TotalLosses", -1);
-    AddInt(prefs, "Gems", 1);
-    together.Commit();
+    try {
+      // A win, the loss it takes back and its gem land together.
+      engine::PreferenceStore::Group together(prefs);
+      AddInt(prefs, "TotalWins", 1);
+      AddInt(prefs, "TotalLosses", -1);
+      AddInt(prefs, "Gems", 1);
+      together.Commit();
+    } catch (const engine::PreferenceError& refused) {
+      // The match still ends as it should; only the win is not stored.
+      engine::LogError(std::string(refused.what()) + "; this win is not counted");
+    }
   }
   Pulse(TurnPlayer ? engine::HapticPattern::Success : engine::HapticPattern::Failure);
   NeedInstance(EffectsManager::Instance, "EffectsManager").PlayConfetti();
@@ -347,8 +357,7 @@ void GameManager::OnFrame() {
   if (!keyCursor)
     if (engine::SceneObject* o = engine().Find("Key Cursor")) keyCursor = o->ref();
   // 2. the developer's start key, at any time
-  // (A focused text input takes 1 and N: typing a name never reaches here.)
-  if (engine().input().KeyPressed(engine::Key::Digit1)) StartGame();
+  if (engine().input().KeyPressed(kStartMatchKey)) StartGame();
   // 3.
   if (GameFinished || !GameStarted) return;
   // 4. whose input counts this frame
@@ -391,10 +400,12 @@ void GameManager::PlayerBranch() {
   const auto& in = engine().input();
   if (in.KeyPressed(engine::Key::Space)) PlayerEndsTurn();
   if (!in.PointerPressed()) return;
+  // Every press counts as the player's last one, also the press that follows
+  // Space in the same frame.
+  lastClick = engine().NowMs();
   // Space may just have handed the turn to the opponent: in the turns mode this
   // press belongs to the opponent's side and pops nothing.
   if (GameMode == GameType::TURNS && !TurnPlayer) return;
-  lastClick = engine().NowMs();
   engine::Camera* camera = engine().MainCamera();
   if (!camera) throw std::logic_error("the match needs a main camera in the scene");
   const engine::Vec3 p = ProxyTransform().Position();
@@ -426,7 +437,7 @@ void GameManager::PlayerBranch() {
 
 void GameManager::OpponentBranch() {
   if (aiLocked) return;
-  if (engine().input().KeyPressed(engine::Key::N)) AITurn();
+  if (engine().input().KeyPressed(kOpponentMoveKey)) AITurn();
   if (engine().NowMs() - aiLastMove > aiNextMove) AITurn();
 }
 

@@ -16,6 +16,11 @@
 
 #include "content/app_content.h"
 #include "content/match/board_templates.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/board.h"
@@ -35,6 +40,7 @@ struct MatchTestAccess {
   static engine::Quat& startRot(GameManager& g) { return g.startRot; }
   static engine::Color& colourAI(GameManager& g) { return g.colourAI; }
   static bool& popped(GameManager& g) { return g.popped; }
+  static double& lastClick(GameManager& g) { return g.lastClick; }
   static bool CanMove(GameManager& g, int line, int number) { return g.CanMove(line, number); }
   static void NextTurn(GameManager& g) { g.NextTurn(); }
   static bool Plan(GameManager& g) { return g.PlanOpponentTurn(); }
