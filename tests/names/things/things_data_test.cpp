@@ -19,6 +19,7 @@
 #include "names/corpora/things/planet_name_generator.h"
 #include "names/corpora/things/star_trek_planet_name_generator.h"
 #include "names/corpora/things/star_wars_planet_name_generator.h"
+#include "names/engine/detail/lower_case.h"
 #include "names/engine/text.h"
 
 namespace Wordloom::Scripts {
@@ -95,7 +96,7 @@ Words Split(const std::u16string& entry) {
   return words;
 }
 std::u16string Lower(const std::u16string& entry) {
-  return ToLowerInvariant(entry);
+  return detail::ToLowerInvariant(entry);
 }
 bool Ends(const std::u16string& entry, std::u16string_view tail) {
   return entry.size() >= tail.size() &&

@@ -17,6 +17,7 @@
 #include "names/corpora/things/planet_name_generator.h"
 #include "names/corpora/things/star_trek_planet_name_generator.h"
 #include "names/corpora/things/star_wars_planet_name_generator.h"
+#include "names/engine/detail/lower_case.h"
 #include "names/engine/markov_generator_builder.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/text.h"
@@ -626,7 +627,7 @@ TEST_F(NamesThings, StarTrekAndStarWarsModes) {
     for (int i = 0; i < 50; ++i) {
       auto random = std::make_shared<ScriptedRandom>(std::vector<std::int32_t>{0, 0});
       const std::u16string name = d->Generate(random, d->DefinitionFormats()[0].get(), u"Neutral");
-      EXPECT_EQ(ToLowerInvariant(name), name);
+      EXPECT_EQ(detail::ToLowerInvariant(name), name);
       inBounds += name.size() >= 3 && name.size() < 16 ? 1 : 0;
     }
     EXPECT_GT(inBounds, 45u);
@@ -639,7 +640,7 @@ TEST_F(NamesThings, MineralChainHoldsABlankOnlyAtTheEndAfterOt) {
     auto random = std::make_shared<ScriptedRandom>(std::vector<std::int32_t>{0, 0});
     const std::u16string name =
         minerals.Generate(random, minerals.DefinitionFormats()[0].get(), u"Neutral");
-    EXPECT_EQ(ToLowerInvariant(name), name);
+    EXPECT_EQ(detail::ToLowerInvariant(name), name);
     const std::size_t blank = name.find(u' ');
     if (blank == std::u16string::npos) continue;
     EXPECT_EQ(blank, name.size() - 1) << ToUtf8(name);
