@@ -14,7 +14,7 @@
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
 #ifdef BP_HAVE_ADS
-#include "engine/ads_services/service_host.h"
+#include "platform/ads/service_host.h"
 #endif
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -59,7 +59,7 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
   content::RegisterFlagPictures(player.engine().resources(), true);
 #ifdef BP_HAVE_ADS
   // A rewarded video is a modal window with a countdown that the player can close.
-  engine::ads_services::PresentVideosAsOverlays(player.engine());
+  platform::ads::PresentVideosAsOverlays(player.engine());
 #endif
   if (!player.engine().LoadSceneNow(opt.scene)) return 1;
 
