@@ -4,7 +4,6 @@
 // tests drive it themselves.
 #include <gtest/gtest.h>
 
-#ifdef BP_HAVE_ADS
 #include "platform/ads/rewarded_video.h"
 #include "platform/ads/testing.h"
 
@@ -15,4 +14,3 @@ class QuietAds : public ::testing::Environment {
 };
 const auto* const kQuietAds = ::testing::AddGlobalTestEnvironment(new QuietAds);
 }  // namespace
-#endif
