@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
 tools/deps.sh
-cmake --preset "$preset" >/dev/null
+# CI holds the tree to no warnings at all.
+werror=OFF
+if [[ "${CI:-}" == true ]]; then werror=ON; fi
+cmake --preset "$preset" -DBP_WERROR="$werror" >/dev/null
 if [[ "$preset" == tsan ]]; then
   # Only the threaded tests need the thread sanitizer.
   cmake --build --preset tsan --target ads_tests

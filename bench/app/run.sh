@@ -15,7 +15,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-run() { xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --size 1280x720 --seed 1 --fixed-dt "$@"; }
+run() { xvfb-run -a -s "-screen 0 1280x720x24 -noreset" "$exe" --size 1280x720 --seed 1 --fixed-dt "$@"; }
 
 echo "== time to the first frame (splash scene)"
 for i in 1 2 3; do

@@ -37,8 +37,8 @@ enum class MeshKind { Sphere, Dome, Cylinder, Cube, Disc, Quad, Torus };
 
 class Renderer : public Component {
  public:
-  Renderer(MeshKind mesh, std::shared_ptr<Material> shared)
-      : mesh(mesh), shared_(std::move(shared)) {}
+  Renderer(MeshKind kind, std::shared_ptr<Material> shared)
+      : mesh(kind), shared_(std::move(shared)) {}
   MeshKind mesh;
   bool enabled = true;
   std::shared_ptr<Material> SharedMaterial() const { return shared_; }

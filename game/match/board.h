@@ -19,8 +19,8 @@ struct Line {
 // the board colour.
 class Board : public engine::Component {
  public:
-  // `model` carries the renderer whose shared material takes the board colour.
-  explicit Board(engine::ObjRef model = {}) : model(std::move(model)) {}
+  // `boardModel` carries the renderer whose shared material takes the board colour.
+  explicit Board(engine::ObjRef boardModel = {}) : model(std::move(boardModel)) {}
 
   // --- template content ---
   std::vector<Line> Lines;

@@ -7,10 +7,10 @@ namespace game {
 // One bubble: whole until its first Pop, then popped for the rest of the scene.
 class PopButton : public engine::Component {
  public:
-  // `popper` is the visible cap (with a renderer); `effectPos` the point at which
+  // `cap` is the visible cap (with a renderer); `effectPoint` the point at which
   // the pop marker appears.
-  PopButton(engine::ObjRef popper = {}, engine::ObjRef effectPos = {})
-      : popper(std::move(popper)), effectPos(std::move(effectPos)) {}
+  PopButton(engine::ObjRef cap = {}, engine::ObjRef effectPoint = {})
+      : popper(std::move(cap)), effectPos(std::move(effectPoint)) {}
 
   bool Popped = false;
   int Line = -1;    // the bubble's line number, set by SetUp

@@ -67,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         MeshCase{MeshKind::Disc, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, true},
         MeshCase{MeshKind::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, true},
         MeshCase{MeshKind::Torus, {-0.5f, -0.15f, -0.5f}, {0.5f, 0.15f, 0.5f}, false}),
-    [](const auto& info) { return KindName(info.param.kind); });
+    [](const auto& testCase) { return KindName(testCase.param.kind); });
 
 }  // namespace

@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerLength,
                                            LengthCase{1000, 1000, 0.5f, 199},
                                            LengthCase{500, 1000, 1.0f, 199},
                                            LengthCase{2000, 1000, 1.0f, 50}),
-                         [](const auto& info) {
-                           const auto& c = info.param;
+                         [](const auto& testCase) {
+                           const auto& c = testCase.param;
                            return "clip" + std::to_string(c.clipRate) + "_out" +
                                   std::to_string(c.outRate) + "_pitch" +
                                   std::to_string(static_cast<int>(c.pitch * 100));

@@ -9,4 +9,6 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 export LIBGL_ALWAYS_SOFTWARE=1
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
+# Without -noreset the server resets when its last window closes, and a window
+# opened during the reset finds no display.
+exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" "$@"

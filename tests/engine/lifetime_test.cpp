@@ -161,7 +161,7 @@ TEST(Templates, AbsentPathIsNullAndInstantiationRunsCreationAfterTheBuild) {
     std::vector<std::string>* o;
     float valueSeenAtCreation = -1;
     float value = 0;
-    explicit Rec(std::vector<std::string>* o) : o(o) {}
+    explicit Rec(std::vector<std::string>* out) : o(out) {}
     void OnCreate() override {
       o->push_back(object().name());
       valueSeenAtCreation = value;

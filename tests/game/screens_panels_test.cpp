@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"typed with OK, flag chosen", "Ada", true, 1, "Ada", "Panel Main Menu"},
         NameCase{"blanks kept as typed", "  ", false, 0, "  ", "Panel Flag"},
         NameCase{"accents and inner blanks", " Zoë  Ó ", true, 1, " Zoë  Ó ", "Panel Main Menu"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& testCase) { return "Case" + std::to_string(testCase.index); });
 
 TEST_F(ScreensTest, EscapeOnNameEntryShowsPauseAndStoresNothing) {
   app.OpenGame();

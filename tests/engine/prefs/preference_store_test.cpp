@@ -116,7 +116,7 @@ class StoreContract : public ::testing::TestWithParam<StoreKind> {
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract,
                          ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 const std::vector<std::string>& TrickyTexts() {
   static const std::vector<std::string> texts = {
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                    FromSql("CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value NOT "
                            "NULL) WITHOUT ROWID;"
                            "PRAGMA application_id = 1112567664; PRAGMA user_version = 2;")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_P(SqliteDamage, IsMovedAsideIntactAndAFreshStoreStarts) {
   const std::string healthy = HealthyStoreBytes();
