@@ -48,7 +48,8 @@ float ButtonGrid(engine::Engine& e, engine::SceneObject& canvas, float y, int co
                  engine::Component& target, const std::string& op,
                  const std::vector<std::pair<std::string, engine::OpArg>>& buttons) {
   const int count = static_cast<int>(buttons.size());
-  const int perRow = std::max(1, std::min(columns, count));
+  // Every grid of a screen keeps the width of a button of its column count.
+  const int perRow = std::max(1, columns);
   const float w = (ui::kRefWidth - 2 * kMargin - static_cast<float>(perRow - 1) * kGap) /
                   static_cast<float>(perRow);
   for (int i = 0; i < count; ++i) {
@@ -76,7 +77,8 @@ engine::TextLabel& NameLabel(engine::Engine& e, engine::SceneObject& canvas) {
   auto& bg = panel.AddComponent<engine::PanelBackground>();
   bg.rect = ui::Px(kMargin, 596, ui::kRefWidth - 2 * kMargin, 104);
   bg.color = ui::Theme().panel;
-  return ui::Label(e, kNameLabel, &panel, ui::Px(kMargin + 20, 606, ui::kRefWidth - 2 * kMargin - 40, 84),
+  return ui::Label(e, kNameLabel, &panel,
+                   ui::Px(kMargin + 20, 606, ui::kRefWidth - 2 * kMargin - 40, 84),
                    "Press a button", 40);
 }
 

@@ -53,7 +53,16 @@ void Heading(engine::Engine& e, engine::SceneObject& canvas, float y, const std:
 // The label of the latest name, near the bottom of the screen.
 engine::TextLabel& NameLabel(engine::Engine& e, engine::SceneObject& canvas);
 
-// --- the screens ---
+// One button for each argument, captioned with it.
+std::vector<std::pair<std::string, engine::OpArg>> ArgumentButtons(
+    const std::vector<std::string>& arguments);
+
+// --- the screens, each in the file of its name ---
+void BuildAnimalsScene(engine::Engine& e);
+void BuildColorsScene(engine::Engine& e);
+void BuildPlanetsScene(engine::Engine& e);
+void BuildCitiesScene(engine::Engine& e);
 void BuildPersonNamesScene(engine::Engine& e);
+void BuildFantasyNamesScene(engine::Engine& e);
 
 }  // namespace content::demo

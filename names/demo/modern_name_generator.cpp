@@ -59,12 +59,8 @@ void ModernNameGenerator::GenerateComplexName(std::optional<std::u16string_view>
     return;
   }
   const std::u16string_view origin = pieces[0], gender = pieces[1];
-  const Wordloom::Scripts::DefinitionFormat* format = nullptr;
-  for (const auto& f : m_complexGenerator.DefinitionFormats())
-    if (f->Name() == gender) {
-      format = f.get();
-      break;
-    }
+  const Wordloom::Scripts::DefinitionFormat* format =
+      detail::FindFormat(m_complexGenerator, gender);
   if (!format) {
     detail::Refuse(kOperation, detail::Quote(gender) + " names no format (Male or Female)");
     return;

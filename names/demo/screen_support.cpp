@@ -55,6 +55,14 @@ bool Ready(const std::shared_ptr<ws::IRandom>& random, std::string_view operatio
   return false;
 }
 
+const ws::DefinitionFormat* FindFormat(const ws::Definition& definition,
+                                       std::optional<std::u16string_view> name) {
+  if (!name) return nullptr;
+  for (const auto& format : definition.DefinitionFormats())
+    if (format->Name() == *name) return format.get();
+  return nullptr;
+}
+
 void ShowName(const engine::Ref<engine::TextLabel>& label, std::string_view operation,
               std::u16string_view caption, const std::function<std::u16string()>& generate) {
   std::string shown;

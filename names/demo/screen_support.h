@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "names/engine/definition.h"
 #include "names/engine/random.h"
 
 namespace Wordloom::Sample::Scripts::detail {
@@ -32,6 +33,11 @@ std::function<void(const engine::OpArg&)> TextOperation(
 // True when the first-frame step has made the pseudo-random generator object; otherwise the
 // press is refused (logged), before anything is drawn.
 bool Ready(const std::shared_ptr<Wordloom::Scripts::IRandom>& random, std::string_view operation);
+
+// The first of the definition's formats, in stored order, whose name is `name` exactly
+// (ordinal, case-sensitive), or null. No name matches none.
+const Wordloom::Scripts::DefinitionFormat* FindFormat(
+    const Wordloom::Scripts::Definition& definition, std::optional<std::u16string_view> name);
 
 // Generates with `generate`, title-cases the result and replaces the label's text with
 // `caption` followed by the name. The label is written once, only when the whole name was
