@@ -13,21 +13,6 @@ namespace Wordloom::Sample::Scripts::Testing {
 namespace {
 
 using Bench = ScreenBench<ModernNameGenerator>;
-using Draws = std::vector<std::string>;
-
-// The integer draws of a pseudo-random generator object; its real draws are the letters of
-// learnt chains, which come from whichever object first taught a list.
-Draws IntDraws(const Wordloom::Scripts::Testing::ScriptedRandom& random) {
-  Draws out;
-  std::copy_if(random.Log().begin(), random.Log().end(), std::back_inserter(out),
-               [](const std::string& e) { return e != "double"; });
-  return out;
-}
-
-std::size_t RealDraws(const Wordloom::Scripts::Testing::ScriptedRandom& random) {
-  return static_cast<std::size_t>(std::count(random.Log().begin(), random.Log().end(), "double"));
-}
-
 // Both complex lists hold one name, so these labels hold whatever the random draws: a chain
 // learnt from one name gives it back, the two-letter surname fails the length test ten times
 // and the tenth attempt is itself, and title casing makes a chain draw and an item draw alike.
