@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/desktop/ui_layout.h"
+#include "engine/core/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "engine/headless/runner.h"
 
 namespace {

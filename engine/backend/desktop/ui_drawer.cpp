@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "backends/imgui_impl_opengl3.h"
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
 #include "imgui.h"
 
 namespace engine::desktop {

@@ -7,6 +7,7 @@
 
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 struct ImFont;
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/animator.h"
+#include "engine/core/ui.h"
+
 namespace engine::desktop {
 
 AnimLook LookOfClip(const std::string& clipName) {
@@ -54,11 +57,6 @@ float FadeAlpha(AnimLook look, bool playing, float progress) {
 }
 
 namespace {
-
-bool IsInteractive(const Control& c) {
-  return dynamic_cast<const Button*>(&c) || dynamic_cast<const Toggle*>(&c) ||
-         dynamic_cast<const TextInput*>(&c);
-}
 
 AnimLook LookOf(const Animator* a) {
   if (!a || a->CurrentClip().empty()) return AnimLook::None;
@@ -114,7 +112,7 @@ Layout LayOut(const Engine& engine, float width, float height) {
         }
         continue;
       }
-      out.controls.push_back({Ref<Control>(control), r, IsInteractive(*control)});
+      out.controls.push_back({Ref<Control>(control), r, control->TakesPress()});
     }
   }
   for (const auto& f : fades) {
