@@ -11,6 +11,7 @@
 #include "content/demo/demo_scenes.h"
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
+#include "engine/core/log.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "content/demo/demo_scenes.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/core/log.h"
 
 namespace content::demo {
 

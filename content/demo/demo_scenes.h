@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 // The demonstration screens of the name package as scenes: one scene per screen, each with a
 // row of tabs that switches to the others, a button for every meaningful argument of the

@@ -1,5 +1,7 @@
 #include "names/demo/fantasy_name_generator.h"
 
+#include <iterator>
+
 #include "names/corpora/fantasy/centaur_name_generator.h"
 #include "names/corpora/fantasy/dragonborn_name_generator.h"
 #include "names/corpora/fantasy/dungeon_name_generator.h"
@@ -31,8 +33,9 @@ constexpr std::u16string_view kElfFormat = u"Gender Forename Surname";
 // A key is the caption as well, so "Dungeon" stands apart from its generator's own title.
 FantasyNameGenerator::Definitions MakeDefinitions() {
   FantasyNameGenerator::Definitions d;
+  d.reserve(std::size(FantasyNameGenerator::kKeys));
   auto add = [&d](std::u16string_view key, std::unique_ptr<const Wordloom::Scripts::Definition> g) {
-    d.Add(std::u16string(key), std::move(g));
+    d.emplace_back(std::u16string(key), std::move(g));
   };
   const auto* key = FantasyNameGenerator::kKeys;
   add(key[0], std::make_unique<fn::DragonbornNameGenerator>());
@@ -63,6 +66,12 @@ const std::u16string_view FantasyNameGenerator::kKeys[16] = {
 
 FantasyNameGenerator::FantasyNameGenerator() : m_definitions(MakeDefinitions()) {}
 
+const Wordloom::Scripts::Definition* FantasyNameGenerator::Find(std::u16string_view key) const {
+  for (const auto& [k, definition] : m_definitions)
+    if (k == key) return definition.get();
+  return nullptr;
+}
+
 void FantasyNameGenerator::OnCreate() {
   RegisterOperation("GenerateName",
                     detail::TextOperation("FantasyNameGenerator.GenerateName",
@@ -79,22 +88,22 @@ void FantasyNameGenerator::OnFirstFrame() {
 void FantasyNameGenerator::GenerateName(std::optional<std::u16string_view> generator) {
   constexpr std::string_view kOperation = "FantasyNameGenerator.GenerateName";
   if (!detail::Ready(m_random, kOperation)) return;
-  const auto* definition = generator ? m_definitions.Find(*generator) : nullptr;
+  const Wordloom::Scripts::Definition* definition = generator ? Find(*generator) : nullptr;
   if (!definition) {
     detail::Refuse(kOperation, detail::Quote(generator) + " is no fantasy generator's key");
     return;
   }
   std::u16string caption(*generator);
   caption += u": ";
-  detail::ShowName(text, kOperation, caption, [&] { return (*definition)->Generate(m_random); });
+  detail::ShowName(text, kOperation, caption, [&] { return definition->Generate(m_random); });
 }
 
 void FantasyNameGenerator::GenerateElfName(std::optional<std::u16string_view> type) {
   constexpr std::string_view kOperation = "FantasyNameGenerator.GenerateElfName";
   if (!detail::Ready(m_random, kOperation)) return;
-  const auto* elf = m_definitions.Find(kElf);
+  const Wordloom::Scripts::Definition* elf = Find(kElf);
   const Wordloom::Scripts::DefinitionFormat* format =
-      elf ? detail::FindFormat(**elf, kElfFormat) : nullptr;
+      elf ? detail::FindFormat(*elf, kElfFormat) : nullptr;
   if (!format) {
     detail::Refuse(kOperation, "the elf generator has no \"Gender Forename Surname\" format");
     return;
@@ -103,7 +112,7 @@ void FantasyNameGenerator::GenerateElfName(std::optional<std::u16string_view> ty
   caption += type.value_or(std::u16string_view());
   caption += u": ";
   detail::ShowName(text, kOperation, caption,
-                   [&] { return (*elf)->Generate(m_random, format, type); });
+                   [&] { return elf->Generate(m_random, format, type); });
 }
 
 }  // namespace Wordloom::Sample::Scripts

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "names/engine/definition.h"
-#include "names/engine/ordered_map.h"
 #include "names/engine/random.h"
 
 namespace Wordloom::Sample::Scripts {
@@ -16,9 +18,9 @@ namespace Wordloom::Sample::Scripts {
 // keys ("Dragonborn", "Dwarf (Norse)", ..., "Dungeon"), and elf names by gender.
 class FantasyNameGenerator : public engine::Component {
  public:
+  // The generators by key, in the order they were added; a lookup compares keys exactly.
   using Definitions =
-      Wordloom::Scripts::OrderedMap<std::u16string,
-                                    std::unique_ptr<const Wordloom::Scripts::Definition>>;
+      std::vector<std::pair<std::u16string, std::unique_ptr<const Wordloom::Scripts::Definition>>>;
 
   FantasyNameGenerator();
 
@@ -37,6 +39,9 @@ class FantasyNameGenerator : public engine::Component {
   friend struct DemoTestAccess;
   void OnCreate() override;
   void OnFirstFrame() override;
+
+  // The generator under `key`, or null.
+  const Wordloom::Scripts::Definition* Find(std::u16string_view key) const;
 
   std::shared_ptr<Wordloom::Scripts::IRandom> m_random;
   const Definitions m_definitions;

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "names/corpora/person/complex_person_name_generator.h"
 #include "names/corpora/person/simple_person_name_generator.h"
 #include "names/engine/random.h"

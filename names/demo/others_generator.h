@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "names/corpora/things/color_generator.h"
 #include "names/corpora/things/mineral_generator.h"
 #include "names/engine/random.h"

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "names/corpora/things/planet_name_generator.h"
 #include "names/corpora/things/star_trek_planet_name_generator.h"
 #include "names/corpora/things/star_wars_planet_name_generator.h"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/log.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/text.h"
 

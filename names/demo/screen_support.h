@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "names/engine/definition.h"
 #include "names/engine/random.h"
 

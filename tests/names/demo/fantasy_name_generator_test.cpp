@@ -64,7 +64,7 @@ TEST(FantasyScreen, HoldsTheSixteenGeneratorsUnderTheirKeysInOrder) {
   const auto& definitions = DemoTestAccess::Definitions(screen);
   ASSERT_EQ(definitions.size(), kEntries.size());
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
-    const auto& [key, definition] = definitions.EntryAt(i);
+    const auto& [key, definition] = definitions[i];
     EXPECT_EQ(U8(key), kEntries[i].key);
     ASSERT_TRUE(definition);
     EXPECT_EQ(std::type_index(typeid(*definition)), kEntries[i].type) << kEntries[i].key;
@@ -80,8 +80,10 @@ TEST_P(FantasyScreenKey, ShowsTheKeyAndANameOfItsGenerator) {
   const auto random = bench.Script();
   bench.screen().GenerateName(Wordloom::Scripts::FromUtf8(key));
   // No format is passed: the generator draws one among its own.
-  const auto& definition =
-      *DemoTestAccess::Definitions(bench.screen()).Find(Wordloom::Scripts::FromUtf8(key));
+  const Wordloom::Scripts::Definition* definition = nullptr;
+  for (const auto& [k, d] : DemoTestAccess::Definitions(bench.screen()))
+    if (U8(k) == key) definition = d.get();
+  ASSERT_NE(definition, nullptr);
   const Draws first = FirstIntDraws(*random, 1);
   EXPECT_EQ(first, (Draws{"int<" + std::to_string(definition->DefinitionFormats().size()) + ">"}));
   const std::string name = After(bench.label(), key + ": ");
