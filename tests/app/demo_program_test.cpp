@@ -144,10 +144,13 @@ TEST_F(DemoProgramTest, OneButtonOnEachScreenWritesItsLabel) {
 }
 
 TEST_F(DemoProgramTest, StartsOnTheScreenAskedForAndRefusesAnUnknownOne) {
+  const std::string shot = (dir / "start.png").string();
   const Outcome shown =
-      Start({"--scene", "Person Names", "--exit-after-frames", "3"}, dir / "shown.txt");
+      Start({"--scene", "Person Names", "--exit-after-frames", "3", "--screenshot", shot},
+            dir / "shown.txt");
   EXPECT_EQ(shown.status, 0) << Tail(shown.log);
   EXPECT_NE(shown.log.find("NAME LABEL: Press a button"), std::string::npos) << Tail(shown.log);
+  EXPECT_EQ(content::DecodePng(shot, "start").width, 1280);
 
   const Outcome unknown = Start({"--scene", "Elves", "--exit-after-frames", "3"}, dir / "no.txt");
   EXPECT_EQ(unknown.status, 1);
