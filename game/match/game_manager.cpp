@@ -13,6 +13,7 @@
 #include "engine/core/render.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/effects_manager.h"
+#include "game/match/dev_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 #include "names/corpora/person/simple_person_name_generator.h"
@@ -348,8 +349,7 @@ void GameManager::OnFrame() {
   if (!keyCursor)
     if (engine::SceneObject* o = engine().Find("Key Cursor")) keyCursor = o->ref();
   // 2. the developer's start key, at any time
-  // (A focused text input takes 1 and N: typing a name never reaches here.)
-  if (engine().input().KeyPressed(engine::Key::Digit1)) StartGame();
+  if (engine().input().KeyPressed(kStartMatchKey)) StartGame();
   // 3.
   if (GameFinished || !GameStarted) return;
   // 4. whose input counts this frame
@@ -427,7 +427,7 @@ void GameManager::PlayerBranch() {
 
 void GameManager::OpponentBranch() {
   if (aiLocked) return;
-  if (engine().input().KeyPressed(engine::Key::N)) AITurn();
+  if (engine().input().KeyPressed(kOpponentMoveKey)) AITurn();
   if (engine().NowMs() - aiLastMove > aiNextMove) AITurn();
 }
 
