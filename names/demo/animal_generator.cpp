@@ -6,7 +6,7 @@
 
 namespace Wordloom::Sample::Scripts {
 
-void AnimalGenerator::OnCreate() {
+AnimalGenerator::AnimalGenerator() {
   RegisterOperation("GenerateName",
                     detail::TextOperation("AnimalGenerator.GenerateName",
                                           [this](auto generator) { GenerateName(generator); }));

@@ -15,13 +15,15 @@ namespace Wordloom::Sample::Scripts {
 // "Fish", "Snake", "Bird", "Dinosaurus") and shows a name of it behind that format's name.
 class AnimalGenerator : public engine::Component {
  public:
+  // Builds the generators and binds the operations by name, for the buttons.
+  AnimalGenerator();
+
   // "{generator}: " and a name of the format called exactly `generator`; any other text
   // leaves the label as it is and draws nothing.
   void GenerateName(std::optional<std::u16string_view> generator);
 
  private:
   friend struct DemoTestAccess;
-  void OnCreate() override;
   void OnFirstFrame() override;
 
   std::shared_ptr<Wordloom::Scripts::IRandom> m_random;

@@ -6,7 +6,7 @@
 
 namespace Wordloom::Sample::Scripts {
 
-void CityGenerator::OnCreate() {
+CityGenerator::CityGenerator() {
   RegisterOperation("GenerateName",
                     detail::TextOperation("CityGenerator.GenerateName",
                                           [this](auto type) { GenerateName(type); }));

@@ -64,15 +64,13 @@ const std::u16string_view FantasyNameGenerator::kKeys[16] = {
     u"Halfling",   u"HalfOrc",       u"Hobbit",           u"Human", u"Orc",   u"Troll",  u"Centaur",
     u"Tribe",      u"Dungeon"};
 
-FantasyNameGenerator::FantasyNameGenerator() : m_definitions(MakeDefinitions()) {}
-
 const Wordloom::Scripts::Definition* FantasyNameGenerator::Find(std::u16string_view key) const {
   for (const auto& [k, definition] : m_definitions)
     if (k == key) return definition.get();
   return nullptr;
 }
 
-void FantasyNameGenerator::OnCreate() {
+FantasyNameGenerator::FantasyNameGenerator() : m_definitions(MakeDefinitions()) {
   RegisterOperation("GenerateName",
                     detail::TextOperation("FantasyNameGenerator.GenerateName",
                                           [this](auto generator) { GenerateName(generator); }));

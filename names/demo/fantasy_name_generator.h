@@ -22,6 +22,7 @@ class FantasyNameGenerator : public engine::Component {
   using Definitions =
       std::vector<std::pair<std::u16string, std::unique_ptr<const Wordloom::Scripts::Definition>>>;
 
+  // Builds the sixteen generators and binds the operations by name, for the buttons.
   FantasyNameGenerator();
 
   // "{generator}: " and a name of the generator under that key, exactly; any other text
@@ -37,7 +38,6 @@ class FantasyNameGenerator : public engine::Component {
 
  private:
   friend struct DemoTestAccess;
-  void OnCreate() override;
   void OnFirstFrame() override;
 
   // The generator under `key`, or null.

@@ -24,7 +24,7 @@ std::vector<std::u16string_view> SplitAtPoints(std::u16string_view text) {
 
 }  // namespace
 
-void ModernNameGenerator::OnCreate() {
+ModernNameGenerator::ModernNameGenerator() {
   RegisterOperation("GenerateName",
                     detail::TextOperation("ModernNameGenerator.GenerateName",
                                           [this](auto type) { GenerateName(type); }));

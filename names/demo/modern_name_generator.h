@@ -17,6 +17,9 @@ namespace Wordloom::Sample::Scripts {
 // origin, a point and a gender ("Vietnamese.Male").
 class ModernNameGenerator : public engine::Component {
  public:
+  // Builds the generators and binds the operations by name, for the buttons.
+  ModernNameGenerator();
+
   // "{type}: " and a forename of the simple generator for that type string.
   void GenerateName(std::optional<std::u16string_view> type);
   // "{gender} {origin}: " and a forename and surname of the complex generator, in the format
@@ -25,7 +28,6 @@ class ModernNameGenerator : public engine::Component {
 
  private:
   friend struct DemoTestAccess;
-  void OnCreate() override;
   void OnFirstFrame() override;
 
   std::shared_ptr<Wordloom::Scripts::IRandom> m_random;

@@ -4,7 +4,7 @@
 
 namespace Wordloom::Sample::Scripts {
 
-void OthersGenerator::OnCreate() {
+OthersGenerator::OthersGenerator() {
   RegisterOperation("GenerateSimpleColorName", [this] { GenerateSimpleColorName(); });
   RegisterOperation("GenerateComplexColorName", [this] { GenerateComplexColorName(); });
   RegisterOperation("GenerateMineralName", [this] { GenerateMineralName(); });

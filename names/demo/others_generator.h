@@ -14,6 +14,9 @@ namespace Wordloom::Sample::Scripts {
 // mineral name.
 class OthersGenerator : public engine::Component {
  public:
+  // Builds the generators and binds the operations by name, for the buttons.
+  OthersGenerator();
+
   // "Color: " and a colour of the "Simple" list.
   void GenerateSimpleColorName();
   // "Color: " and a colour of the "Complex" list.
@@ -23,7 +26,6 @@ class OthersGenerator : public engine::Component {
 
  private:
   friend struct DemoTestAccess;
-  void OnCreate() override;
   void OnFirstFrame() override;
 
   std::shared_ptr<Wordloom::Scripts::IRandom> m_random;

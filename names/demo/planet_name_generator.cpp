@@ -4,7 +4,7 @@
 
 namespace Wordloom::Sample::Scripts {
 
-void PlanetNameGenerator::OnCreate() {
+PlanetNameGenerator::PlanetNameGenerator() {
   RegisterOperation("GeneratePlanetName", [this] { GeneratePlanetName(); });
   RegisterOperation("GenerateStarTrekPlanetName", [this] { GenerateStarTrekPlanetName(); });
   RegisterOperation("GenerateStarWarsPlanetName", [this] { GenerateStarWarsPlanetName(); });

@@ -15,6 +15,9 @@ namespace Wordloom::Sample::Scripts {
 // Star Trek planet and a Star Wars planet.
 class PlanetNameGenerator : public engine::Component {
  public:
+  // Builds the generators and binds the operations by name, for the buttons.
+  PlanetNameGenerator();
+
   // "Planet: " and a name of the constellation-based generator.
   void GeneratePlanetName();
   // "Star Trek Planet: " and a Star Trek planet name.
@@ -24,7 +27,6 @@ class PlanetNameGenerator : public engine::Component {
 
  private:
   friend struct DemoTestAccess;
-  void OnCreate() override;
   void OnFirstFrame() override;
 
   std::shared_ptr<Wordloom::Scripts::IRandom> m_random;
