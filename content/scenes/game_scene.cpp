@@ -12,6 +12,7 @@
 #include "engine/core/animator.h"
 #include "engine/core/binding.h"
 #include "engine/core/ui.h"
+#include "game/match/game_manager.h"
 #include "game/screens/colour_button.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
@@ -41,6 +42,33 @@ std::vector<Color> BackgroundPalette() {
 namespace {
 
 constexpr int kSwatchColumns = 5;
+
+// The pause panel's RESUME. Escape pauses from any panel, also when no match is
+// in play; going back to the game display then would leave an empty board with
+// nothing to press, so the player goes back to where they were.
+class ResumeControl : public engine::Component {
+ public:
+  explicit ResumeControl(game::UIManager& ui) : ui_(&ui) {
+    RegisterOperation("Resume", [this] { Resume(); });
+  }
+
+ private:
+  void Resume() {
+    game::UIManager* ui = ui_.Get();
+    const game::GameManager* match = game::GameManager::Instance;
+    if (!ui) return;
+    if (match && match->GameFinished)
+      ui->ShowPanelGameOver();
+    else if (match && match->GameStarted)
+      ui->ShowPanelGameHUD();
+    else if (engine().prefs().GetString("Playername").empty())
+      ui->ShowPanelName();
+    else
+      ui->ShowPanelMainMenu();
+  }
+
+  engine::Ref<game::UIManager> ui_;
+};
 
 struct Builder {
   engine::Engine& e;
@@ -96,7 +124,8 @@ struct Builder {
   SceneObject& Pause() {
     auto& p = ui::Panel(e, "Panel Pause", &canvas, Px(390, 160, 500, 400));
     ui::Label(e, "Label Paused", &p, Centered(200, 460, 70), "PAUSED", 52, ui::Theme().accent);
-    ui::Button(e, "Button Resume", &p, Centered(310, 360, 76), "RESUME", ui, "ShowPanelGameHUD");
+    auto& resume = p.AddComponent<ResumeControl>(ui);
+    ui::Button(e, "Button Resume", &p, Centered(310, 360, 76), "RESUME", resume, "Resume");
     // A reload brings the main menu back on fresh objects.
     ui::Button(e, "Button Pause New Game", &p, Centered(410, 360, 76), "MAIN MENU", ui, "NewGame",
                {}, ui::Theme().buttonAlt);

@@ -163,12 +163,15 @@ void GameManager::StartGame() {
     TurnPlayer = engine().random().Range(0, 2) == 0;
   NextTurn();
   NeedInstance(UIManager::Instance, "UIManager").ShowPanelGameHUD();
-  {
+  try {
     // The game and its provisional loss are counted together.
     engine::PreferenceStore::Group together(prefs);
     prefs.SetInt("TotalGames", Saturated(static_cast<std::int64_t>(g) + 1));
     AddInt(prefs, "TotalLosses", 1);
     together.Commit();
+  } catch (const engine::PreferenceError& refused) {
+    // The match is under way on the screen; only its count is lost.
+    engine::LogError(std::string(refused.what()) + "; this match is not counted");
   }
   haptics = prefs.GetInt("HapticsOff") != 1;
 }
@@ -271,12 +274,17 @@ void GameManager::GameOver() {
   GameFinished = true;
   if (TurnPlayer && GameMode == GameType::TURNS) {
     auto& prefs = engine().prefs();
-    // A win, the loss it takes back and its gem land together.
-    engine::PreferenceStore::Group together(prefs);
-    AddInt(prefs, "TotalWins", 1);
-    AddInt(prefs, "TotalLosses", -1);
-    AddInt(prefs, "Gems", 1);
-    together.Commit();
+    try {
+      // A win, the loss it takes back and its gem land together.
+      engine::PreferenceStore::Group together(prefs);
+      AddInt(prefs, "TotalWins", 1);
+      AddInt(prefs, "TotalLosses", -1);
+      AddInt(prefs, "Gems", 1);
+      together.Commit();
+    } catch (const engine::PreferenceError& refused) {
+      // The match still ends as it should; only the win is not stored.
+      engine::LogError(std::string(refused.what()) + "; this win is not counted");
+    }
   }
   Pulse(TurnPlayer ? engine::HapticPattern::Success : engine::HapticPattern::Failure);
   NeedInstance(EffectsManager::Instance, "EffectsManager").PlayConfetti();
@@ -392,10 +400,12 @@ void GameManager::PlayerBranch() {
   const auto& in = engine().input();
   if (in.KeyPressed(engine::Key::Space)) PlayerEndsTurn();
   if (!in.PointerPressed()) return;
+  // Every press counts as the player's last one, also the press that follows
+  // Space in the same frame.
+  lastClick = engine().NowMs();
   // Space may just have handed the turn to the opponent: in the turns mode this
   // press belongs to the opponent's side and pops nothing.
   if (GameMode == GameType::TURNS && !TurnPlayer) return;
-  lastClick = engine().NowMs();
   engine::Camera* camera = engine().MainCamera();
   if (!camera) throw std::logic_error("the match needs a main camera in the scene");
   const engine::Vec3 p = ProxyTransform().Position();

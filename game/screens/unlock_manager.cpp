@@ -78,15 +78,24 @@ bool UnlockManager::IsFlagUnlocked(std::int32_t number) {
   return prefs.GetInt("FlagUnlocked" + std::to_string(number)) == 1;
 }
 
-void UnlockManager::Pay(std::int32_t price, const std::string& ownershipKey) {
+template <class Owned, class Affordable>
+bool UnlockManager::Buy(Owned owned, Affordable affordable, std::int32_t price,
+                        const std::string& ownershipKey) {
   auto& prefs = Store();
-  // The price and what it bought are stored together: a kill between the two
-  // writes must not leave the gems spent and the item locked.
+  // The tests and the payment are one transaction that holds the store's write
+  // lock from the first test on, so another copy of the game on the same store
+  // cannot buy in between and have the player pay twice. The price and what it
+  // bought land together: a kill between the writes leaves neither.
   engine::PreferenceStore::Group together(prefs);
-  const std::int32_t gems = prefs.GetInt("Gems");
-  prefs.SetInt("Gems", std::max(gems - price, 0));
-  prefs.SetInt(ownershipKey, 1);
+  const bool buys = !owned() && affordable();
+  if (buys) {
+    const std::int32_t gems = prefs.GetInt("Gems");
+    prefs.SetInt("Gems", std::max(gems - price, 0));
+    prefs.SetInt(ownershipKey, 1);
+  }
+  // Also a refusal commits: abandoning would undo an enclosing group's writes.
   together.Commit();
+  return buys;
 }
 
 bool UnlockManager::UnlockFlag(std::int32_t number) {
@@ -95,8 +104,9 @@ bool UnlockManager::UnlockFlag(std::int32_t number) {
                      std::to_string(MAX_FLAG));
     return false;
   }
-  if (IsFlagUnlocked(number) || !CanAffordFlag(number)) return false;
-  Pay(GetFlagCost(number), "FlagUnlocked" + std::to_string(number));
+  if (!Buy([&] { return IsFlagUnlocked(number); }, [&] { return CanAffordFlag(number); },
+           GetFlagCost(number), "FlagUnlocked" + std::to_string(number)))
+    return false;
   UIManager::Instance->UpdateLabelGems();
   return true;
 }
@@ -122,8 +132,9 @@ bool UnlockManager::UnlockColour(std::int32_t number) {
                      std::to_string(BGColours.size()) + " colours");
     return false;
   }
-  if (IsColourUnlocked(number) || !CanAffordColour(number)) return false;
-  Pay(GetColourCost(number), "ColourUnlocked" + std::to_string(number));
+  if (!Buy([&] { return IsColourUnlocked(number); }, [&] { return CanAffordColour(number); },
+           GetColourCost(number), "ColourUnlocked" + std::to_string(number)))
+    return false;
   UIManager::Instance->UpdateLabelGems();
   return true;
 }
@@ -139,8 +150,9 @@ bool UnlockManager::IsFreeModeUnlocked() {
 }
 
 bool UnlockManager::UnlockFreeMode() {
-  if (IsFreeModeUnlocked() || !CanAffordFreeMode()) return false;
-  Pay(FREEMODECOST, "FreeModeUnlocked");
+  if (!Buy([] { return IsFreeModeUnlocked(); }, [] { return CanAffordFreeMode(); }, FREEMODECOST,
+           "FreeModeUnlocked"))
+    return false;
   UIManager::Instance->UpdateFreeMode();
   UIManager::Instance->UpdateLabelGems();
   return true;

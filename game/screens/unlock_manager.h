@@ -73,8 +73,11 @@ class UnlockManager : public engine::Component {
  private:
   static constexpr std::int32_t FREEMODECOST = 5;
   static engine::PreferenceStore& Store();
-  // Stores the balance less the price, never below 0, then the ownership key.
-  static void Pay(std::int32_t price, const std::string& ownershipKey);
+  // Unless owned() or not affordable(): stores the balance less the price, never
+  // below 0, then the ownership key. Returns whether it bought.
+  template <class Owned, class Affordable>
+  static bool Buy(Owned owned, Affordable affordable, std::int32_t price,
+                  const std::string& ownershipKey);
 
   std::int32_t currentSelectedFlag = 0;
 };
