@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/match/game_manager.h"
+#include "game/screens/gems.h"
 #include "game/screens/ui_manager.h"
 
 namespace game {
@@ -106,10 +107,7 @@ void AdManager::GiveReward() {
     // Read and write in one transaction: another copy of the game adding to the
     // balance in between would otherwise be overwritten.
     engine::PreferenceStore::Group together(prefs);
-    // Rises are not capped, but a stored 32-bit balance cannot pass its top.
-    const std::int64_t gems = static_cast<std::int64_t>(prefs.GetInt("Gems")) + kRewardGems;
-    prefs.SetInt("Gems", static_cast<std::int32_t>(std::min<std::int64_t>(
-                             gems, std::numeric_limits<std::int32_t>::max())));
+    ChangeGems(prefs, kRewardGems);
     together.Commit();
   }
   if (UIManager* ui = UIManager::Instance) {

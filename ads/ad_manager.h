@@ -22,9 +22,6 @@ class AdManager : public engine::Component {
  public:
   AdManager();
 
-  // What a completed video pays, whatever the network reports.
-  static constexpr std::int32_t kRewardGems = 5;
-
   // --- set on the scene object ---
   // Names of the network managers' scene objects; an index names a network.
   std::vector<std::string> Managers;

@@ -14,6 +14,8 @@
 #include "engine/core/ui.h"
 #include "game/match/game_manager.h"
 #include "game/screens/colour_button.h"
+#include "game/screens/gems.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 
@@ -61,7 +63,7 @@ class ResumeControl : public engine::Component {
       ui->ShowPanelGameOver();
     else if (match && match->GameStarted)
       ui->ShowPanelGameHUD();
-    else if (engine().prefs().GetString("Playername").empty())
+    else if (engine().prefs().GetString(game::prefkeys::kPlayername).empty())
       ui->ShowPanelName();
     else
       ui->ShowPanelMainMenu();
@@ -82,8 +84,8 @@ struct Builder {
     ui::Button(e, "Button Play", &p, Centered(240, 420, 76), "PLAY", ui, "StartGame");
     auto& free = ui::Button(e, "Button Free Mode", &p, Centered(330, 420, 76), "FREE MODE", ui,
                             "StartGameFree");
-    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(748, 345, 96, 46), "5 GEMS", 22,
-                           ui::Theme().accent);
+    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(748, 345, 96, 46),
+                           game::GemsCaption(game::kFreeModePrice), 22, ui::Theme().accent);
     ui.labelFreeMode = lock.object().ref();
     ui::Button(e, "Button Flag", &p, Px(430, 420, 205, 70), "FLAG", ui, "ShowPanelFlag");
     ui::Button(e, "Button Colour", &p, Px(645, 420, 205, 70), "COLOUR", ui, "ShowPanelColour");
@@ -248,8 +250,8 @@ struct Builder {
     auto& p = ui::Panel(e, "Panel Reward", &canvas, Px(340, 160, 600, 400));
     ui::Label(e, "Label Reward Title", &p, Centered(195, 560, 60), "NOT ENOUGH GEMS", 40,
               ui::Theme().accent);
-    ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60), "Watch a video to earn 5 gems?",
-              28);
+    ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60),
+              "Watch a video to earn " + game::GemsInText(game::kRewardGems) + "?", 28);
     ui::Button(e, "Button Watch Video", &p, Centered(350, 360, 76), "WATCH VIDEO", ui,
                "ShowReward");
     ui::Button(e, "Button Reward Back", &p, Centered(445, 360, 70), "NO THANKS", ui,

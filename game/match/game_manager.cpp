@@ -14,6 +14,8 @@
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/dev_keys.h"
+#include "game/screens/gems.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 #include "names/corpora/person/simple_person_name_generator.h"
@@ -47,7 +49,7 @@ void AddInt(engine::PreferenceStore& prefs, const std::string& key, int delta) {
 }
 
 std::string StoredName(engine::PreferenceStore& prefs) {
-  std::string name = prefs.GetString("Playername");
+  std::string name = prefs.GetString(prefkeys::kPlayername);
   return name.empty() ? "Player" : name;
 }
 
@@ -85,10 +87,10 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::SetUpPlayer() {
   auto& prefs = engine().prefs();
-  PlayerFlag = prefs.GetInt("Flag");
+  PlayerFlag = prefs.GetInt(prefkeys::kFlag);
   const auto& palette = NeedInstance(UnlockManager::Instance, "UnlockManager").BGColours;
   if (palette.empty()) throw std::logic_error("the palette of background colours is empty");
-  int index = prefs.GetInt("BGColour");
+  int index = prefs.GetInt(prefkeys::kBGColour);
   // A stored colour that the palette no longer holds falls back to the free one.
   if (index < 0 || index >= static_cast<int>(palette.size())) index = 0;
   PlayerColour = palette[static_cast<std::size_t>(index)];
@@ -131,7 +133,7 @@ std::string GameManager::GenerateName() {
 void GameManager::SetUpBoard() {
   auto& random = engine().random();
   int n = random.Range(0, 4);
-  if (engine().prefs().GetInt("TotalGames") <= 1) n = 0;
+  if (engine().prefs().GetInt(prefkeys::kTotalGames) <= 1) n = 0;
   const std::string path = "Boards/Board " + std::to_string(n);
   const engine::Template* t = engine().resources().FindTemplate(path);
   if (!t) throw std::logic_error("no board template \"" + path + "\"");
@@ -156,7 +158,7 @@ void GameManager::StartGame() {
   auto& prefs = engine().prefs();
   Playername = StoredName(prefs);
   GameStarted = true;
-  const int g = prefs.GetInt("TotalGames");
+  const int g = prefs.GetInt(prefkeys::kTotalGames);
   if (g == 0)
     TurnPlayer = false;
   else
@@ -166,14 +168,14 @@ void GameManager::StartGame() {
   try {
     // The game and its provisional loss are counted together.
     engine::PreferenceStore::Group together(prefs);
-    prefs.SetInt("TotalGames", Saturated(static_cast<std::int64_t>(g) + 1));
-    AddInt(prefs, "TotalLosses", 1);
+    prefs.SetInt(prefkeys::kTotalGames, Saturated(static_cast<std::int64_t>(g) + 1));
+    AddInt(prefs, prefkeys::kTotalLosses, 1);
     together.Commit();
   } catch (const engine::PreferenceError& refused) {
     // The match is under way on the screen; only its count is lost.
     engine::LogError(std::string(refused.what()) + "; this match is not counted");
   }
-  haptics = prefs.GetInt("HapticsOff") != 1;
+  haptics = prefs.GetInt(prefkeys::kHapticsOff) != 1;
 }
 
 void GameManager::NextTurn() {
@@ -277,9 +279,9 @@ void GameManager::GameOver() {
     try {
       // A win, the loss it takes back and its gem land together.
       engine::PreferenceStore::Group together(prefs);
-      AddInt(prefs, "TotalWins", 1);
-      AddInt(prefs, "TotalLosses", -1);
-      AddInt(prefs, "Gems", 1);
+      AddInt(prefs, prefkeys::kTotalWins, 1);
+      AddInt(prefs, prefkeys::kTotalLosses, -1);
+      ChangeGems(prefs, kWinGems);
       together.Commit();
     } catch (const engine::PreferenceError& refused) {
       // The match still ends as it should; only the win is not stored.
