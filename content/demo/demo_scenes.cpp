@@ -5,18 +5,12 @@ namespace content::demo {
 // A screen is there only when the corpora it shows were built.
 const std::vector<DemoScene>& DemoScenes() {
   static const std::vector<DemoScene> scenes = {
-#ifdef WORDLOOM_DEMO_THINGS
       {"Animals", "ANIMALS", BuildAnimalsScene},
       {"Colors and Minerals", "COLORS", BuildColorsScene},
       {"Planets", "PLANETS", BuildPlanetsScene},
-#endif
-#ifdef WORDLOOM_DEMO_CITY
       {"Cities", "CITIES", BuildCitiesScene},
-#endif
       {"Person Names", "PEOPLE", BuildPersonNamesScene},
-#ifdef WORDLOOM_DEMO_FANTASY
       {"Fantasy Names", "FANTASY", BuildFantasyNamesScene},
-#endif
   };
   return scenes;
 }

@@ -20,6 +20,7 @@
 #include "platform/ads/placement_ads.h"
 #include "platform/ads/rewarded_video.h"
 #include "platform/ads/testing.h"
+#include "tests/support/app_harness.h"
 
 using namespace engine;
 using namespace platform::ads;
@@ -60,29 +61,15 @@ class ThreadNotingStore : public PreferenceStore {
   std::vector<std::thread::id> gemWriters_;
 };
 
-// The app's scenes, with the ad manager in the game scene. Until the game scene
-// builds it itself, the tests add it.
+// The app's scenes, and one more without the ad manager.
 void RegisterScenes(Engine& e) {
-  static const bool sceneBuildsAds = [] {
-    headless::Runner probe;
-    content::RegisterAll(probe.engine());
-    probe.Load("Game Scene");
-    return probe.engine().Find("Ad Manager") != nullptr;
-  }();
-  content::RegisterAll(e);
-  if (!sceneBuildsAds) {
-    e.RegisterScene("Game Scene", [](Engine& eng) {
-      content::BuildGameScene(eng);
-      content::BuildAdManager(eng);
-    });
-  }
   e.RegisterScene("Elsewhere", [](Engine& eng) { eng.CreateObject("Something Else"); });
 }
 
 class AdFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterScenes(runner->engine());  // first: its probe must not meet the services' state
+    RegisterScenes(runner->engine());
     videoTest.ResetForTest();
     placementsTest.ResetForTest();
     videoTest.Hold(true);
@@ -145,8 +132,8 @@ class AdFlow : public ::testing::Test {
   RewardedVideoTesting videoTest{video};
   PlacementAdsTesting placementsTest{placements};
   std::shared_ptr<ThreadNotingStore> store = std::make_shared<ThreadNotingStore>();
-  std::unique_ptr<headless::Runner> runner =
-      std::make_unique<headless::Runner>(headless::Runner::Options{.seed = 7, .prefs = store});
+  support::AppHarness app{{.seed = 7, .prefs = store}};
+  headless::Runner* runner = &app.runner();
 };
 
 // Each network on its own: the override index picks it for every request.

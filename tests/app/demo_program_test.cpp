@@ -68,19 +68,13 @@ struct Press {
 
 std::vector<Press> OnePressAScreen() {
   std::vector<Press> presses;
-#ifdef WORDLOOM_DEMO_THINGS
   presses.push_back({"Animals", "Button Fish", "Fish: "});
   presses.push_back({"Colors and Minerals", "Button Complex Color", "Color: "});
   presses.push_back({"Planets", "Button Star Trek Planet", "Star Trek Planet: "});
-#endif
-#ifdef WORDLOOM_DEMO_CITY
   presses.push_back({"Cities", "Button German", "German: "});
-#endif
   // Both lists of the full names hold one name: the label is fixed.
   presses.push_back({"Person Names", "Button Vietnamese.Female", "Female Vietnamese: Diệu Ái Ân"});
-#ifdef WORDLOOM_DEMO_FANTASY
   presses.push_back({"Fantasy Names", "Button Dwarf (Norse)", "Dwarf (Norse): "});
-#endif
   return presses;
 }
 

@@ -10,18 +10,12 @@
 #include <vector>
 
 #include "engine/headless/runner.h"
-#include "names/demo/modern_name_generator.h"
-#ifdef WORDLOOM_DEMO_THINGS
 #include "names/demo/animal_generator.h"
+#include "names/demo/city_generator.h"
+#include "names/demo/fantasy_name_generator.h"
+#include "names/demo/modern_name_generator.h"
 #include "names/demo/others_generator.h"
 #include "names/demo/planet_name_generator.h"
-#endif
-#ifdef WORDLOOM_DEMO_CITY
-#include "names/demo/city_generator.h"
-#endif
-#ifdef WORDLOOM_DEMO_FANTASY
-#include "names/demo/fantasy_name_generator.h"
-#endif
 
 namespace content::demo {
 namespace {
@@ -50,7 +44,6 @@ std::map<std::string, std::vector<ExpectedButton>> ExpectedButtons() {
   for (auto& b : PassingArguments("GenerateComplexName", {"Vietnamese.Male", "Vietnamese.Female"}))
     person.push_back(b);
   scenes["Person Names"] = person;
-#ifdef WORDLOOM_DEMO_THINGS
   scenes["Animals"] =
       PassingArguments("GenerateName", {"Animal", "Fish", "Snake", "Bird", "Dinosaurus"});
   scenes["Colors and Minerals"] = {
@@ -60,13 +53,9 @@ std::map<std::string, std::vector<ExpectedButton>> ExpectedButtons() {
   scenes["Planets"] = {{"Button Planet", "GeneratePlanetName", std::nullopt},
                        {"Button Star Trek Planet", "GenerateStarTrekPlanetName", std::nullopt},
                        {"Button Star Wars Planet", "GenerateStarWarsPlanetName", std::nullopt}};
-#endif
-#ifdef WORDLOOM_DEMO_CITY
   scenes["Cities"] =
       PassingArguments("GenerateName", {"Worldwide", "American", "Chinese", "Dutch", "English",
                                         "German", "Italian", "Japanese", "Russian", "Swiss"});
-#endif
-#ifdef WORDLOOM_DEMO_FANTASY
   auto fantasy = PassingArguments(
       "GenerateName",
       {"Dragonborn", "Dwarf (Norse)", "Dwarf (Vorlenth)", "Elf", "Gnome", "Goblin", "HalfElf",
@@ -74,7 +63,6 @@ std::map<std::string, std::vector<ExpectedButton>> ExpectedButtons() {
   for (auto& b : PassingArguments("GenerateElfName", {"Male", "Female", "Neutral"}))
     fantasy.push_back(b);
   scenes["Fantasy Names"] = fantasy;
-#endif
   return scenes;
 }
 
@@ -153,7 +141,6 @@ TEST_F(DemoScenesTest, PersonScreenWritesItsLabel) {
   EXPECT_EQ(NameLabel()->text.rfind("Japanese: ", 0), 0u) << NameLabel()->text;
 }
 
-#ifdef WORDLOOM_DEMO_THINGS
 TEST_F(DemoScenesTest, ThingScreensWriteTheirLabels) {
   ASSERT_TRUE(runner.Load("Animals"));
   EXPECT_EQ(runner.engine().FindComponent<sample::AnimalGenerator>()->text.Get(), NameLabel());
@@ -173,9 +160,7 @@ TEST_F(DemoScenesTest, ThingScreensWriteTheirLabels) {
   ASSERT_TRUE(runner.Click("Button Star Wars Planet"));
   EXPECT_EQ(NameLabel()->text.rfind("Star Wars Planet: ", 0), 0u) << NameLabel()->text;
 }
-#endif
 
-#ifdef WORDLOOM_DEMO_CITY
 TEST_F(DemoScenesTest, CityScreenWritesItsLabel) {
   ASSERT_TRUE(runner.Load("Cities"));
   EXPECT_EQ(runner.engine().FindComponent<sample::CityGenerator>()->text.Get(), NameLabel());
@@ -183,9 +168,7 @@ TEST_F(DemoScenesTest, CityScreenWritesItsLabel) {
   ASSERT_TRUE(runner.Click("Button Swiss"));
   EXPECT_EQ(NameLabel()->text.rfind("Swiss: ", 0), 0u) << NameLabel()->text;
 }
-#endif
 
-#ifdef WORDLOOM_DEMO_FANTASY
 TEST_F(DemoScenesTest, FantasyScreenWritesItsLabel) {
   ASSERT_TRUE(runner.Load("Fantasy Names"));
   EXPECT_EQ(runner.engine().FindComponent<sample::FantasyNameGenerator>()->text.Get(), NameLabel());
@@ -195,7 +178,6 @@ TEST_F(DemoScenesTest, FantasyScreenWritesItsLabel) {
   ASSERT_TRUE(runner.Click("Button Female"));
   EXPECT_EQ(NameLabel()->text.rfind("Elf Female: ", 0), 0u) << NameLabel()->text;
 }
-#endif
 
 }  // namespace
 }  // namespace content::demo
