@@ -63,14 +63,19 @@ struct Builder {
   SceneObject& GameHUD() {
     auto& p = e.CreateObject("Panel Game HUD", &canvas);  // no background: the board shows
     p.SetActive(false);
+    // The flags keep to their corners and the name card to the top between
+    // them, whatever the window's shape.
     auto& mine = ui::Image(e, "Flag Player", &p, Px(30, 24, 150, 100));
+    mine.anchor = engine::UiAnchor::TopLeft;
     auto& theirs = ui::Image(e, "Flag Opponent", &p, Px(1100, 24, 150, 100));
+    theirs.anchor = engine::UiAnchor::TopRight;
     ui.flagPlayer = mine.object().ref();
     ui.flagOpponent = theirs.object().ref();
 
     auto& card = e.CreateObject("Name Card", &p);
     auto& cardBg = card.AddComponent<engine::PanelBackground>();
     cardBg.rect = Centered(24, 520, 80);
+    cardBg.anchor = engine::UiAnchor::Top;
     cardBg.color = ui::Theme().panel;
     auto& cardAnim = card.AddComponent<engine::Animator>();
     engine::Animator::Clip slide;
@@ -79,13 +84,16 @@ struct Builder {
     cardAnim.AddClip("Animate", std::move(slide));
     ui.nameCard = card.ref();
     ui.labelName = &ui::Label(e, "Label Name", &card, Centered(34, 500, 60), "", 36);
+    ui.labelName->anchor = engine::UiAnchor::Top;
 
     auto& endTurn = ui::Button(e, "Button End Turn", &p, Centered(610, 320, 80), "END TURN", ui,
                                "EndTurnClicked", {}, ui::Theme().buttonAlt);
+    endTurn.anchor = engine::UiAnchor::Bottom;
     endTurn.object().SetActive(false);
     ui.buttonEndTurn = endTurn.object().ref();
-    ui::Button(e, "Button Pause", &p, Px(1180, 630, 80, 70), "II", ui, "ShowPanelPause", {},
-               ui::Theme().panel, 32);
+    auto& pause = ui::Button(e, "Button Pause", &p, Px(1180, 630, 80, 70), "II", ui,
+                             "ShowPanelPause", {}, ui::Theme().panel, 32);
+    pause.anchor = engine::UiAnchor::BottomRight;
     return p;
   }
 
@@ -271,7 +279,9 @@ void BuildGameScene(engine::Engine& e) {
   auto& gems =
       ui::Label(e, "Gem Counter", &canvas, Px(1090, 20, 110, 50), "0", 34, ui::Theme().accent);
   gems.align = engine::TextLabel::Align::Right;
-  ui::Label(e, "Label Gems Caption", &gems.object(), Px(1205, 28, 60, 40), "GEMS", 20);
+  gems.anchor = engine::UiAnchor::TopRight;
+  ui::Label(e, "Label Gems Caption", &gems.object(), Px(1205, 28, 60, 40), "GEMS", 20).anchor =
+      engine::UiAnchor::TopRight;
   ui.labelGems = &gems;
 
   BuildLevelChanger(e);
