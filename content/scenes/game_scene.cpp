@@ -147,14 +147,19 @@ struct Builder {
                ui::Theme().button, 44);
     ui::Button(e, "Button Flag Next", &p, Px(820, 235, 90, 90), ">", unlock, "NextFlag", {},
                ui::Theme().button, 44);
+    // The price, with its unit beside it (shown and hidden with the price).
     auto& price =
-        ui::Label(e, "Label Flag Cost", &p, Centered(390, 300, 44), "10", 32, ui::Theme().accent);
+        ui::Label(e, "Label Flag Cost", &p, Px(490, 390, 144, 44), "10", 32, ui::Theme().accent);
+    price.align = engine::TextLabel::Align::Right;
+    ui::Label(e, "Label Flag Cost Unit", &price.object(), Px(642, 396, 148, 36), "GEMS", 22,
+              ui::Theme().accent)
+        .align = engine::TextLabel::Align::Left;
     unlock.labelGemCostFlag = &price;
     // The chooser's action label lies over the choose button and names its action.
     auto& select =
         ui::Button(e, "Button Flag Select", &p, Centered(450, 300, 80), "", unlock, "SelectFlag");
     unlock.labelChooseFlag =
-        &ui::Label(e, "Label Flag Choose", &select.object(), Centered(460, 300, 60), "CHOOSE", 34);
+        &ui::Label(e, "Label Flag Choose", &select.object(), Centered(460, 300, 60), "CHOOSE", 30);
     ui::Button(e, "Button Flag Reset", &p, Px(340, 570, 200, 64), "MY FLAG", unlock, "ResetFlag",
                {}, ui::Theme().buttonAlt, 24);
     ui::Button(e, "Button Flag Back", &p, Px(740, 570, 200, 64), "BACK", ui, "ShowPanelMainMenu",
@@ -196,9 +201,14 @@ struct Builder {
       button.onClick =
           engine::Binding{engine::Ref<engine::Component>(&colourButton), "Clicked", {}};
       colourButton.imageSwatch = &ui::Image(e, "Swatch " + n, &swatch, Px(x + 8, y + 8, 104, 104));
-      auto& lock = ui::Label(e, "Lock " + n, &swatch, Px(x + 8, y + 70, 104, 42), "LOCK 5", 20,
-                             ui::Theme().accent);
-      colourButton.imageLock = lock.object().ref();
+      // The lock on a dark plate of its own, readable on every swatch colour.
+      auto& lock = e.CreateObject("Lock " + n, &swatch);
+      auto& plate = lock.AddComponent<engine::PanelBackground>();
+      plate.rect = Px(x + 8, y + 70, 104, 42);
+      plate.color = {0.05f, 0.06f, 0.12f, 0.82f};
+      ui::Label(e, "Lock Text " + n, &lock, Px(x + 8, y + 70, 104, 42), "LOCK 5", 20,
+                ui::Theme().accent);
+      colourButton.imageLock = lock.ref();
     }
     ui::Button(e, "Button Colour Back", &p, Centered(540, 260, 70), "BACK", ui, "ShowPanelMainMenu",
                {}, ui::Theme().buttonAlt);

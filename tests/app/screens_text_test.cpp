@@ -3,7 +3,9 @@
 // word broken, nothing overflowing, nothing shrunk out of reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/headless/runner.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/unlock_manager.h"
 #include "imgui.h"
 
 namespace {
@@ -61,17 +64,13 @@ class ScreensText : public ::testing::Test {
       for (const auto& pc : l.controls) {
         const Control& c = *pc.control;
         std::string text;
-        ImFont* font = regular;
-        if (auto* b = dynamic_cast<const Button*>(&c)) {
+        ImFont* font = desktop::DrawnAsCaption(c) ? bold : regular;
+        if (auto* b = dynamic_cast<const Button*>(&c))
           text = b->caption;
-          font = bold;
-        } else if (auto* t = dynamic_cast<const Toggle*>(&c)) {
+        else if (auto* t = dynamic_cast<const Toggle*>(&c))
           text = t->caption;
-        } else if (auto* label = dynamic_cast<const TextLabel*>(&c)) {
+        else if (auto* label = dynamic_cast<const TextLabel*>(&c))
           text = label->text;
-          const SceneObject* parent = c.object().Parent();
-          if (parent && parent->GetComponent<Button>()) font = bold;
-        }
         if (text.empty()) continue;
         const float size = c.fontSize * l.scale;
         const desktop::PixelRect box = desktop::TextBoxOf(c, pc.rect, l.scale);
@@ -115,6 +114,97 @@ TEST_F(ScreensText, EveryPanelsTextsFitWholeAtEverySize) {
     runner.Step();
     CheckTexts(name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Contrast of two opaque colours as the readability guidelines for the web
+// reckon it: 1 (none) to 21 (black on white).
+double Contrast(const Color& a, const Color& b) {
+  auto lum = [](const Color& c) {
+    auto lin = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+  };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour drawn under a point by the filled controls before `upTo`.
+Color Behind(const desktop::Layout& l, const Control* upTo, float x, float y) {
+  Color c{0, 0, 0, 1};
+  auto over = [&c](Color top) {
+    c = {c.r + (top.r - c.r) * top.a, c.g + (top.g - c.g) * top.a, c.b + (top.b - c.b) * top.a, 1};
+  };
+  for (const auto& pc : l.controls) {
+    if (pc.control.Get() == upTo) break;
+    if (!pc.rect.Contains(x, y)) continue;
+    const Control& ctl = *pc.control;
+    if (auto* b = dynamic_cast<const Button*>(&ctl))
+      over(b->background);
+    else if (auto* img = dynamic_cast<const Image*>(&ctl))
+      over({ctl.color.r * img->tint.r, ctl.color.g * img->tint.g, ctl.color.b * img->tint.b,
+            ctl.color.a * img->tint.a});
+    else if (dynamic_cast<const PanelBackground*>(&ctl))
+      over(ctl.color);
+  }
+  return c;
+}
+
+TEST_F(ScreensText, TheLockReadsOnEverySwatchColour) {
+  game::UIManager::Instance->ShowPanelColour();
+  runner.Step();
+  const desktop::Layout l = desktop::LayOut(e, 1280, 720);
+  int locks = 0;
+  for (const auto& pc : l.controls) {
+    auto* label = dynamic_cast<const TextLabel*>(pc.control.Get());
+    if (!label || label->text != "LOCK 5") continue;
+    ++locks;
+    // Along the middle of the text's line, where its letters are.
+    for (float f : {0.2f, 0.5f, 0.8f}) {
+      const Color under = Behind(l, label, pc.rect.x + pc.rect.w * f, pc.rect.y + pc.rect.h * 0.5f);
+      EXPECT_GE(Contrast(label->color, under), 4.5) << label->object().name() << " on (" << under.r
+                                                    << ", " << under.g << ", " << under.b << ")";
+    }
+  }
+  EXPECT_EQ(locks, 9);  // every colour but the free one
+}
+
+TEST_F(ScreensText, TheFlagPriceShowsItsUnit) {
+  e.prefs().SetInt("Flag", 0);
+  game::UIManager::Instance->ShowPanelFlag();
+  runner.Step();
+  auto shownTexts = [&] {
+    std::string all;
+    for (const auto& pc : desktop::LayOut(e, 1280, 720).controls)
+      if (auto* label = dynamic_cast<const TextLabel*>(pc.control.Get())) all += label->text + "|";
+    return all;
+  };
+  // Flag 0 is owned: no price. The next one is not: its price and unit.
+  EXPECT_EQ(shownTexts().find("10|"), std::string::npos);
+  game::UnlockManager::Instance->NextFlag();
+  runner.Step();
+  const std::string texts = shownTexts();
+  const auto price = texts.find("10|GEMS|");
+  EXPECT_NE(price, std::string::npos) << texts;
+}
+
+TEST_F(ScreensText, LabelsOnButtonsLookLikeTheirCaptions) {
+  int checked = 0;
+  for (auto* o : e.Objects()) {
+    auto* label = o->GetComponent<TextLabel>();
+    const SceneObject* parent = o->Parent();
+    auto* button = parent ? parent->GetComponent<Button>() : nullptr;
+    if (!label || !button || !button->caption.empty()) continue;
+    ++checked;
+    EXPECT_TRUE(desktop::DrawnAsCaption(*label)) << o->name();
+    EXPECT_EQ(label->fontSize, button->fontSize) << o->name();
+    EXPECT_EQ(label->color.r, button->color.r) << o->name();
+  }
+  EXPECT_GE(checked, 3);  // the flag chooser's action, audio and haptics
 }
 
 }  // namespace

@@ -92,13 +92,6 @@ void BoxText(ImDrawList* dl, ImFont* font, float size, const std::string& text, 
   }
 }
 
-// A label that lies on a button is that button's caption, set at run time
-// ("CHOOSE", "AUDIO: ON"): it takes the weight of the captions.
-bool OnAButton(const Control& c) {
-  const SceneObject* parent = c.object().Parent();
-  return parent && parent->GetComponent<Button>() != nullptr;
-}
-
 }  // namespace
 
 UiDrawer::UiDrawer(float pixelRatio) : glyphs_(kFixedRanges, kHighestGlyph) {
@@ -327,7 +320,7 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
     return;
   }
   if (auto* label = dynamic_cast<TextLabel*>(c)) {
-    BoxText(dl, OnAButton(*c) ? bold_ : regular_, fontPx, label->text, r, label->align,
+    BoxText(dl, DrawnAsCaption(*c) ? bold_ : regular_, fontPx, label->text, r, label->align,
             ToU32(c->color), true, scale);
     return;
   }

@@ -218,6 +218,13 @@ PixelRect TextBoxOf(const Control& c, const PixelRect& r, float scale) {
   return r;
 }
 
+bool DrawnAsCaption(const Control& c) {
+  if (dynamic_cast<const Button*>(&c)) return true;
+  if (!dynamic_cast<const TextLabel*>(&c)) return false;
+  const SceneObject* parent = c.object().Parent();
+  return parent && parent->GetComponent<Button>() != nullptr;
+}
+
 const PlacedControl* HitTest(const Layout& layout, float x, float y) {
   for (auto it = layout.controls.rbegin(); it != layout.controls.rend(); ++it)
     if (it->interactive && it->control && it->rect.Contains(x, y)) return &*it;

@@ -92,6 +92,11 @@ float ToggleHeight(const PixelRect& r, float scale);
 // switch, a text field's keeps a margin; a label fills its rectangle.
 PixelRect TextBoxOf(const Control& control, const PixelRect& rect, float scale);
 
+// Whether a control's text is drawn as a button caption (the bold weight): a
+// button's own, and a label's that lies on a button, which the screens set at
+// run time ("CHOOSE", "AUDIO: ON").
+bool DrawnAsCaption(const Control& control);
+
 // The topmost interactive control under the point, or null.
 const PlacedControl* HitTest(const Layout& layout, float x, float y);
 
