@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/screens/ui_manager.h"
 
 namespace game {

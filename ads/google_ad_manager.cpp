@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "ads/ad_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ads_services/rewarded_video.h"
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "ads/kelvane_ad_manager.h"
 
 #include "ads/ad_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace game {
 

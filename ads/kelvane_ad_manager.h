@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/ads_services/placement_ads.h"
-#include "engine/core/engine.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

@@ -16,11 +16,17 @@
 #ifdef BP_HAVE_ADS
 #include "engine/ads_services/service_host.h"
 #endif
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/prefs/preference_store.h"
 
 namespace {
 
 constexpr const char* kGameName = "Bubble Pop";
+// Where the player's state lives: the variable that names the file, else this
+// folder of the user's data folder.
+constexpr const char* kPrefsVariable = "BUBBLEPOP_PREFS";
+constexpr const char* kPrefsFolder = "bubblepop";
 
 int Play(const app::Options& opt, std::chrono::steady_clock::time_point started) {
   // The script is read before the window opens, so a mistake in it is told at once.
@@ -29,7 +35,8 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
 
   std::string damaged;
   std::shared_ptr<engine::PreferenceStore> prefs = engine::OpenSqlitePreferenceStore(
-      opt.prefs.empty() ? engine::DefaultPreferencePath() : std::filesystem::path(opt.prefs),
+      opt.prefs.empty() ? engine::DefaultPreferencePath(kPrefsVariable, kPrefsFolder)
+                        : std::filesystem::path(opt.prefs),
       &damaged);
   if (!damaged.empty()) engine::Log(damaged);
 

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "app/game_probe.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace app {
 
@@ -31,9 +34,7 @@ engine::Control* ShownControl(engine::Engine& e, const engine::desktop::Player& 
                               const std::string& name) {
   for (auto* c : e.FindComponents<engine::Control>()) {
     if (c->object().name() != name || !p.WindowCentreOf(*c)) continue;
-    if (dynamic_cast<engine::Button*>(c) || dynamic_cast<engine::Toggle*>(c) ||
-        dynamic_cast<engine::TextInput*>(c))
-      return c;
+    if (c->TakesPress()) return c;
   }
   return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include "app/script.h"
 #include "engine/backend/desktop/player.h"
+#include "engine/core/input.h"
+#include "engine/core/math.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 # Does nothing when they are all there already.
 set -euo pipefail
 PACKAGES=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format clang-tidy
   libglm-dev libicu-dev libsqlite3-dev
   libsdl2-dev libimgui-dev libepoxy-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev

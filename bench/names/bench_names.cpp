@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "names/corpora/person/simple_person_name_generator.h"
+#include "names/engine/enums.h"
 #include "names/engine/markov_generator_builder.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/part_definition.h"
@@ -18,14 +19,18 @@ using namespace Wordloom::Scripts;
 using ModernNameGenerators::MakeForenameSource;
 using ModernNameGenerators::SimplePersonNameGenerator;
 
-constexpr std::array<std::u16string_view, 6> kMatchOrigins = {u"American", u"French", u"Swedish",
-                                                              u"Italian",  u"Irish",  u"Japanese"};
+// The match's six origins.
+const std::array<std::u16string_view, 6> kMatchOrigins = {
+    ToString(Origin::American), ToString(Origin::French), ToString(Origin::Swedish),
+    ToString(Origin::Italian),  ToString(Origin::Irish),  ToString(Origin::Japanese)};
+const std::u16string_view kAmerican = ToString(Origin::American);
+const std::u16string_view kJapanese = ToString(Origin::Japanese);
 
 void BM_ItemPart_American(benchmark::State& state) {
   PartDefinition part(MakeForenameSource(), Mode::Item);
   auto random = std::make_shared<Random>(1);
-  part.GeneratePart(random, u"American");  // learn outside the timing
-  for (auto _ : state) benchmark::DoNotOptimize(part.GeneratePart(random, u"American"));
+  part.GeneratePart(random, kAmerican);  // learn outside the timing
+  for (auto _ : state) benchmark::DoNotOptimize(part.GeneratePart(random, kAmerican));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ItemPart_American);
@@ -33,8 +38,8 @@ BENCHMARK(BM_ItemPart_American);
 void BM_MarkovPart_American(benchmark::State& state) {
   PartDefinition part(MakeForenameSource(), Mode::Markov, 12, MarkovMode::Word, 2);
   auto random = std::make_shared<Random>(1);
-  part.GeneratePart(random, u"American");
-  for (auto _ : state) benchmark::DoNotOptimize(part.GeneratePart(random, u"American"));
+  part.GeneratePart(random, kAmerican);
+  for (auto _ : state) benchmark::DoNotOptimize(part.GeneratePart(random, kAmerican));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MarkovPart_American);
@@ -85,15 +90,15 @@ void BM_FirstUse_LearnChain(benchmark::State& state, std::u16string_view key) {
     benchmark::DoNotOptimize(builder.ToGenerator());
   }
 }
-BENCHMARK_CAPTURE(BM_FirstUse_LearnChain, American, u"American")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstUse_LearnChain, Japanese, u"Japanese")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstUse_LearnChain, American, kAmerican)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstUse_LearnChain, Japanese, kJapanese)->Unit(benchmark::kMicrosecond);
 
 // First use end to end: the lists, the part and the first American name.
 void BM_FirstUse_FirstName(benchmark::State& state) {
   auto random = std::make_shared<Random>(1);
   for (auto _ : state) {
     PartDefinition part(MakeForenameSource(), Mode::Markov, 12, MarkovMode::Word, 2);
-    benchmark::DoNotOptimize(part.GeneratePart(random, u"American"));
+    benchmark::DoNotOptimize(part.GeneratePart(random, kAmerican));
   }
 }
 BENCHMARK(BM_FirstUse_FirstName)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "ads/google_ad_manager.h"
 #include "ads/kelvane_ad_manager.h"
 #include "engine/ads_services/rewarded_video.h"
+#include "engine/core/engine.h"
 
 namespace content {
 

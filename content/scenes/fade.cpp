@@ -1,6 +1,10 @@
 #include "content/scenes/fade.h"
 
 #include "content/scenes/ui_kit.h"
+#include "engine/core/animator.h"
+#include "engine/core/binding.h"
+#include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 namespace content {
 

@@ -2,12 +2,16 @@
 #include <string>
 
 #include "content/match/match_content.h"
+#include "engine/core/engine.h"
 #ifdef BP_HAVE_ADS
 #include "content/ads/ad_content.h"
 #endif
 #include "content/scenes/fade.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/core/animator.h"
+#include "engine/core/binding.h"
+#include "engine/core/ui.h"
 #include "game/screens/colour_button.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/core/binding.h"
+#include "engine/core/engine.h"
+#include "engine/core/ui.h"
+
 namespace content::ui {
 
 engine::UiRect Px(float x, float y, float w, float h) {

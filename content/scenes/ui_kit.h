@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 // Small builders for the screens' controls. Layout is given in pixels of the
 // 1280x720 landscape reference screen and stored as its fractions; a control

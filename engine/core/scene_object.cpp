@@ -101,7 +101,7 @@ bool Component::Invoke(const std::string& name, const OpArg& arg) {
 
 void Component::CallLater(const std::string& op, double seconds) {
   Engine& e = engine();
-  e.delayed_.push_back({Ref<Component>(this), this, op, e.Time() + seconds, e.next_seq_++});
+  e.delayed_.push_back({Ref<Component>(this), this, op, e.Time() + seconds, e.nextSeq_++});
 }
 
 void Component::CancelCalls() {
@@ -169,7 +169,7 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   c->object_ = this;
-  c->order_ = engine_.next_order_++;
+  c->order_ = engine_.nextOrder_++;
   Component& ref = *c;
   components_.push_back(std::move(c));
   engine_.Register(ref);

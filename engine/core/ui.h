@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/binding.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 
@@ -41,23 +42,16 @@ enum class UiAnchor {
   Stretch,
 };
 
-// A call of a named operation on a component, as a control or an animation
-// event makes it. The target is a held reference: a gone target is a logged
-// error, not a crash.
-struct Binding {
-  Ref<Component> target;
-  std::string op;
-  OpArg arg;
-  bool Bound() const { return !op.empty(); }
-  void Fire() const;
-};
-
 class Control : public Component {
  public:
   UiRect rect;
   UiAnchor anchor = UiAnchor::Center;
   float fontSize = 28;  // pixels on the reference screen
   Color color{1, 1, 1, 1};
+  // Whether a press of the pointer lands on this control (and not on what lies
+  // behind it), and what a whole press (down and up on it) does.
+  virtual bool TakesPress() const { return false; }
+  virtual void Press() {}
 };
 
 // A filled, rounded rectangle behind other controls.
@@ -80,6 +74,8 @@ class TextInput : public Control {
   // characters.
   void Type(const std::string& utf8);
   void Backspace();
+  bool TakesPress() const override { return true; }
+  void Press() override;  // takes the text focus
 };
 
 class Toggle : public Control {
@@ -89,6 +85,8 @@ class Toggle : public Control {
   Binding onChanged;
   // Fires onChanged only when the state changes.
   void SetIsOn(bool on);
+  bool TakesPress() const override { return true; }
+  void Press() override { SetIsOn(!isOn); }
 };
 
 class Image : public Control {
@@ -105,34 +103,8 @@ class Button : public Control {
   Color background{0.2f, 0.5f, 0.9f, 1};
   Binding onClick;
   void Click();
-};
-
-// Plays clips started by named triggers. Each clip has a duration on the frame
-// clock and end events that always fire when it ends, whether or not its object
-// is shown.
-class Animator : public Component {
- public:
-  struct Clip {
-    std::string name;
-    double duration = 0.5;
-    std::vector<Binding> endEvents;
-  };
-  // Content: trigger -> clip. A zero or negative duration is a content error.
-  void AddClip(const std::string& trigger, Clip clip);
-  void SetTrigger(const std::string& trigger);
-  // The clip playing (or the last one played) and how far it has got, 0..1.
-  const std::string& CurrentClip() const { return current_; }
-  float Progress() const;
-  bool Playing() const { return playing_; }
-  void Advance(double dt);  // called by the engine once per frame
-
- private:
-  std::map<std::string, Clip> clips_;
-  const Clip* clip_ = nullptr;
-  std::string current_;
-  double elapsed_ = 0;
-  bool playing_ = false;
-  std::vector<Binding> pending_;
+  bool TakesPress() const override { return true; }
+  void Press() override { Click(); }
 };
 
 }  // namespace engine

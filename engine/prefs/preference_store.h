@@ -69,9 +69,10 @@ std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();
 std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem::path& path,
                                                            std::string* damaged_note = nullptr);
 
-// Where the store lives unless told otherwise: $BUBBLEPOP_PREFS if set, else
-// $XDG_DATA_HOME/bubblepop/preferences.sqlite, else
-// $HOME/.local/share/bubblepop/preferences.sqlite.
-std::filesystem::path DefaultPreferencePath();
+// Where an app's store lives unless told otherwise: $<overrideVariable> if set,
+// else $XDG_DATA_HOME/<appFolder>/preferences.sqlite, else
+// $HOME/.local/share/<appFolder>/preferences.sqlite.
+std::filesystem::path DefaultPreferencePath(const std::string& overrideVariable,
+                                            const std::string& appFolder);
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/core/render.h"
 #include "game/feedback/bounce_marker.h"
 #include "game/match/game_manager.h"
 #include "game/screens/unlock_manager.h"

@@ -2,7 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/render.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/effects_manager.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
-
-#if BP_HAVE_NAMES
+#include "names/corpora/person/simple_person_name_generator.h"
+#include "names/engine/enums.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/random.h"
 #include "names/engine/text.h"
-#endif
 
 namespace game {
 
@@ -50,7 +52,9 @@ std::string StoredName(engine::PreferenceStore& prefs) {
 
 }  // namespace
 
-GameManager::GameManager() {
+GameManager::GameManager()
+    : m_generator(
+          std::make_unique<Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator>()) {
   RegisterOperation("NextTurn", [this] { NextTurn(); });
   RegisterOperation("GameOver2", [this] { GameOver2(); });
   RegisterOperation("StartGame", [this] { StartGame(); });
@@ -110,20 +114,17 @@ void GameManager::SetUpOpponent() {
 }
 
 std::string GameManager::GenerateName() {
-#if BP_HAVE_NAMES
   namespace ws = Wordloom::Scripts;
-  static constexpr const char16_t* kOrigins[] = {u"American", u"French", u"Swedish",
-                                                 u"Italian",  u"Irish",  u"Japanese"};
+  static constexpr ws::Origin kOrigins[] = {ws::Origin::American, ws::Origin::French,
+                                            ws::Origin::Swedish,  ws::Origin::Italian,
+                                            ws::Origin::Irish,    ws::Origin::Japanese};
   auto generatorRandom = std::make_shared<ws::Random>();
   const int k = engine().random().Range(0, 6);
   std::u16string name = ws::NameFormatter::ToTitleCase(
-      m_generator.Generate(generatorRandom, nullptr, std::u16string_view(kOrigins[k])));
+      m_generator->Generate(generatorRandom, nullptr, ws::ToString(kOrigins[k])));
   std::string out = ws::ToUtf8(name);
   if (engine().random().Range(0, 2) == 0) out += std::to_string(engine().random().Range(0, 69));
   return out;
-#else
-  return "Opponent";
-#endif
 }
 
 void GameManager::SetUpBoard() {

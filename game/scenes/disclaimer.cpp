@@ -1,5 +1,7 @@
 #include "game/scenes/disclaimer.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/scenes/level_changer.h"
 
 namespace game {

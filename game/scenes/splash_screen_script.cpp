@@ -1,5 +1,7 @@
 #include "game/scenes/splash_screen_script.h"
 
+#include "engine/core/engine.h"
+
 namespace game {
 
 void SplashScreenScript::OnCreate() {

@@ -1,5 +1,7 @@
 #include "game/screens/colour_button.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/game_manager.h"
 #include "game/screens/ui_manager.h"

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/core/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_type.h"
 #include "game/scenes/level_changer.h"
@@ -46,7 +50,7 @@ void UIManager::OnCreate() {
       {"EndTurnClicked", &UIManager::EndTurnClicked},
       {"SetName", &UIManager::SetName},
   };
-  for (const auto& [name, fn] : ops) RegisterOperation(name, [this, fn] { (this->*fn)(); });
+  for (const auto& [name, fn] : ops) RegisterOperation(name, [this, op = fn] { (this->*op)(); });
 }
 
 void UIManager::OnFirstFrame() {

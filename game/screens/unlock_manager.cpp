@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/match/game_manager.h"
 #include "game/screens/ui_manager.h"
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
+#include "engine/prefs/preference_store.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "names/engine/detail/draw_index.h"
 #include "names/engine/text.h"
 
 namespace Wordloom::Scripts {

@@ -66,8 +66,12 @@ class Definition {
   // One name. Draws from `random`, in this order: a format (only when `definitionFormat` is
   // null or not one of this definition's own format objects), an alternative of it (also when
   // there is only one), then every part of the alternative in order with `random` and `type`.
-  // Changes no letter case. Throws std::invalid_argument when `random` is null and
-  // std::logic_error when the definition has no format.
+  // Changes no letter case. Const for the definition only: the parts it holds are shared, and
+  // each part's first use of a list learns a generator into that part's cache (see
+  // PartDefinition, which states the one-thread rule) that draws from that call's `random`
+  // from then on; a first call therefore costs more than later ones. Throws
+  // std::invalid_argument when `random` is null and std::logic_error when the definition has no
+  // format.
   std::u16string Generate(const std::shared_ptr<IRandom>& random,
                           const DefinitionFormat* definitionFormat = nullptr,
                           std::optional<std::u16string_view> type = std::nullopt) const;

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "names/engine/ordered_map.h"
+#include "names/engine/detail/ordered_map.h"
 
 namespace Wordloom::Scripts {
 
@@ -14,7 +14,7 @@ class DictionaryExtentions {
   // When `dict` holds `key`, replaces its value by `update(value)`; otherwise adds
   // (`key`, `value`) at the end.
   template <class Key, class Value, class K, class Update>
-  static void AddOrUpdate(OrderedMap<Key, Value>& dict, const K& key,
+  static void AddOrUpdate(detail::OrderedMap<Key, Value>& dict, const K& key,
                           std::type_identity_t<Value> value, Update&& update) {
     if (Value* stored = dict.Find(key)) {
       *stored = std::forward<Update>(update)(*stored);

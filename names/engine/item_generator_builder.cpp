@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "names/engine/detail/draw_index.h"
+
 namespace Wordloom::Scripts::Generators {
 
 class ItemGeneratorBuilder::ItemGenerator final : public IGenerator {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "names/engine/detail/ordered_map.h"
 #include "names/engine/generator.h"
-#include "names/engine/ordered_map.h"
 #include "names/engine/random.h"
 
 namespace Wordloom::Scripts::Generators {
@@ -28,7 +28,7 @@ class ItemGeneratorBuilder final : public IGeneratorBuilder {
   class ItemGenerator;
 
   std::shared_ptr<IRandom> m_random;
-  OrderedMap<std::u16string, bool> m_strings;
+  detail::OrderedMap<std::u16string, bool> m_strings;
 };
 
 }  // namespace Wordloom::Scripts::Generators

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "names/engine/detail/lower_case.h"
 #include "names/engine/dictionary_extentions.h"
-#include "names/engine/text.h"
 
 namespace Wordloom::Scripts::Generators {
 
@@ -27,7 +27,7 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator {
 
   MarkovGenerator(std::shared_ptr<IRandom> random, std::int32_t order,
                   std::vector<std::pair<std::u16string, float>> startingStrings,
-                  OrderedMap<std::u16string, Weighted> productions)
+                  detail::OrderedMap<std::u16string, Weighted> productions)
       : m_random(std::move(random)),
         m_order(order),
         m_startingStrings(std::move(startingStrings)),
@@ -44,7 +44,7 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator {
       if (next == kEndMarker) break;
       s.push_back(next);
     }
-    return ToLowerInvariant(s);
+    return detail::ToLowerInvariant(s);
   }
 
  private:
@@ -68,7 +68,7 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator {
   std::shared_ptr<IRandom> m_random;
   std::int32_t m_order;
   std::vector<std::pair<std::u16string, float>> m_startingStrings;
-  OrderedMap<std::u16string, Weighted> m_productions;
+  detail::OrderedMap<std::u16string, Weighted> m_productions;
 };
 
 MarkovGeneratorBuilder::MarkovGeneratorBuilder(std::int32_t order, std::shared_ptr<IRandom> random,
@@ -86,7 +86,7 @@ void MarkovGeneratorBuilder::Teach(std::span<const std::u16string> examples) {
 }
 
 void MarkovGeneratorBuilder::Teach(std::u16string_view example) {
-  const std::u16string e = ToLowerInvariant(example);
+  const std::u16string e = detail::ToLowerInvariant(example);
   const std::size_t n = e.size();
   const auto k = static_cast<std::size_t>(m_order);
   const std::u16string_view word(e);
@@ -140,7 +140,7 @@ std::vector<std::pair<std::u16string, float>> MarkovGeneratorBuilder::NormalizeS
 }
 
 std::unique_ptr<IGenerator> MarkovGeneratorBuilder::ToGenerator() {
-  OrderedMap<std::u16string, MarkovGenerator::Weighted> productions(m_productions.size());
+  detail::OrderedMap<std::u16string, MarkovGenerator::Weighted> productions(m_productions.size());
   for (const auto& [key, counts] : m_productions) productions.Add(key, Normalize(counts));
   return std::make_unique<MarkovGenerator>(m_random, m_order, NormalizeStartingString(),
                                            std::move(productions));

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "names/engine/detail/ordered_map.h"
 #include "names/engine/generator.h"
-#include "names/engine/ordered_map.h"
 #include "names/engine/random.h"
 
 namespace Wordloom::Scripts::Generators {
@@ -35,7 +35,7 @@ class MarkovGeneratorBuilder final : public IGeneratorBuilder {
 
  private:
   class MarkovGenerator;
-  using Successors = OrderedMap<char16_t, std::int32_t>;
+  using Successors = detail::OrderedMap<char16_t, std::int32_t>;
 
   void Increment(std::u16string_view key, char16_t value);
   static std::vector<std::pair<char16_t, float>> Normalize(const Successors& stringCounts);
@@ -43,8 +43,8 @@ class MarkovGeneratorBuilder final : public IGeneratorBuilder {
 
   std::shared_ptr<IRandom> m_random;
   std::int32_t m_order;
-  OrderedMap<std::u16string, std::int32_t> m_startingStrings;
-  OrderedMap<std::u16string, Successors> m_productions;
+  detail::OrderedMap<std::u16string, std::int32_t> m_startingStrings;
+  detail::OrderedMap<std::u16string, Successors> m_productions;
   std::int32_t m_startingSum = 0;
 };
 

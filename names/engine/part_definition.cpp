@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "names/engine/detail/draw_index.h"
 #include "names/engine/item_generator_builder.h"
 #include "names/engine/markov_generator_builder.h"
 #include "names/engine/text.h"

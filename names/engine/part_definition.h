@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "names/engine/detail/ordered_map.h"
 #include "names/engine/enums.h"
 #include "names/engine/generator.h"
-#include "names/engine/ordered_map.h"
 #include "names/engine/random.h"
 
 namespace Wordloom::Scripts {
@@ -20,12 +20,14 @@ namespace Wordloom::Scripts {
 // Parts are built once per process and shared by every definition that holds them, together
 // with their cache of learnt generators. A cached generator keeps the pseudo-random generator
 // object of the call that built it and draws from that object for the rest of the process.
-// Nothing is locked: parts are used from one thread.
+//
+// The one-thread rule, for the whole package: nothing is locked, so a part, every definition
+// that holds it and the random objects its cache keeps are used from one thread at a time.
 class PartDefinition {
  public:
   using WordList = std::vector<std::u16string>;
   // Generation draws a list by its position, so the keys' insertion order is behaviour.
-  using SourceMap = OrderedMap<std::u16string, WordList>;
+  using SourceMap = detail::OrderedMap<std::u16string, WordList>;
 
   // An optional value passed as std::nullopt is stored absent; generation then uses
   // MaxLength 10 and MarkovOrder 2. Throws std::invalid_argument for a source without lists, a
@@ -49,6 +51,7 @@ class PartDefinition {
   // One word. Draws from `random`, in this order: a list when `type` is absent or not exactly
   // one of the keys, then the mode of a MarkovOrItem part; the word itself comes from the
   // cached generator of that mode and list, which draws from the object it was built with.
+  // The first call for a (mode, list) learns that generator and fills its slot of the cache.
   // Throws std::invalid_argument when `random` is null.
   std::u16string GeneratePart(const std::shared_ptr<IRandom>& random,
                               std::optional<std::u16string_view> type = std::nullopt);

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -71,22 +70,5 @@ std::int32_t Random::Next(std::int32_t maxExclusive) {
 double Random::NextDouble() {
   return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
-
-namespace detail {
-
-std::size_t DrawIndex(IRandom& random, std::size_t count, const char* what) {
-  if (count == 0 || count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-    throw std::out_of_range(std::string("cannot draw ") + what + " from " + std::to_string(count) +
-                            " choices");
-  }
-  const std::int32_t drawn = random.Next(static_cast<std::int32_t>(count));
-  if (drawn < 0 || static_cast<std::size_t>(drawn) >= count) {
-    throw std::out_of_range(std::string("random source returned ") + std::to_string(drawn) +
-                            " for " + what + ", outside [0, " + std::to_string(count) + ")");
-  }
-  return static_cast<std::size_t>(drawn);
-}
-
-}  // namespace detail
 
 }  // namespace Wordloom::Scripts

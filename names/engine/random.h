@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace Wordloom::Scripts {
@@ -38,14 +37,5 @@ class Random final : public IRandom {
 
   std::array<std::uint64_t, 4> m_state{};
 };
-
-namespace detail {
-
-// One draw of a position in [0, count), checked on both sides: a count that the generator
-// interface cannot express, or an answer outside the range (a faulty IRandom), throws instead
-// of indexing out of bounds. `what` names the draw in the message.
-std::size_t DrawIndex(IRandom& random, std::size_t count, const char* what);
-
-}  // namespace detail
 
 }  // namespace Wordloom::Scripts

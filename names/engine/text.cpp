@@ -1,7 +1,5 @@
 #include "names/engine/text.h"
 
-#include <unicode/uchar.h>
-
 #include <cstdint>
 #include <stdexcept>
 
@@ -100,17 +98,6 @@ std::u16string FromUtf8(std::string_view text) {
       out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
     }
     i += extra + 1;
-  }
-  return out;
-}
-
-std::u16string ToLowerInvariant(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& unit : out) {
-    // A code unit on its own: surrogates map to themselves, and every simple mapping of a BMP
-    // character stays in the BMP.
-    const UChar32 lower = u_tolower(static_cast<UChar32>(unit));
-    if (lower <= 0xFFFF) unit = static_cast<char16_t>(lower);
   }
   return out;
 }

@@ -16,8 +16,4 @@ std::string ToUtf8(std::u16string_view text);
 // overlong forms, encoded surrogates, values above U+10FFFF).
 std::u16string FromUtf8(std::string_view text);
 
-// Culture-independent lower-casing, one code unit at a time (simple Unicode mappings), so the
-// result always has the length of the input.
-std::u16string ToLowerInvariant(std::u16string_view text);
-
 }  // namespace Wordloom::Scripts

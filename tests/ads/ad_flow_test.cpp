@@ -14,6 +14,9 @@
 #include "content/scenes/scenes.h"
 #include "engine/ads_services/placement_ads.h"
 #include "engine/ads_services/rewarded_video.h"
+#include "engine/core/log.h"
+#include "engine/core/overlay.h"
+#include "engine/core/random.h"
 #include "engine/headless/runner.h"
 #include "game/screens/ui_manager.h"
 

@@ -8,6 +8,8 @@
 
 #include "engine/ads_services/placement_ads.h"
 #include "engine/ads_services/rewarded_video.h"
+#include "engine/core/log.h"
+#include "engine/core/overlay.h"
 #include "engine/headless/runner.h"
 
 using namespace engine;

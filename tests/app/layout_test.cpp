@@ -2,6 +2,9 @@
 
 #include "content/app_content.h"
 #include "engine/backend/desktop/ui_layout.h"
+#include "engine/core/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "engine/headless/runner.h"
 #include "game/screens/ui_manager.h"
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/render.h"
+
 namespace {
 
 using engine::MeshKind;

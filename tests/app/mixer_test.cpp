@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/core/audio.h"
 #include "engine/core/log.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/options.h"
+#include "engine/core/input.h"
 
 namespace {
 

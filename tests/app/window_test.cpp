@@ -10,6 +10,14 @@
 
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
+#include "engine/core/binding.h"
+#include "engine/core/input.h"
+#include "engine/core/math.h"
+#include "engine/core/overlay.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace {
 

@@ -1,6 +1,15 @@
 // Screen controls, animations, input focus, audio and the browser.
 #include <gtest/gtest.h>
 
+#include "engine/core/animator.h"
+#include "engine/core/audio.h"
+#include "engine/core/binding.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "engine/headless/runner.h"
 
 using namespace engine;

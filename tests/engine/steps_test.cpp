@@ -2,6 +2,9 @@
 // per-frame steps, routines and delayed calls.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
 
 using namespace engine;

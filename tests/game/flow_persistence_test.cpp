@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/input.h"
 #include "game/scenes/disclaimer.h"
 #include "tests/game/screens_flow_fixture.h"
 

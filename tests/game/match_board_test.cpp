@@ -4,6 +4,10 @@
 #include <set>
 
 #include "content/match/sounds.h"
+#include "engine/core/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/render.h"
+#include "engine/core/scene_object.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/bounce_marker.h"
 #include "game/feedback/fov_zoom.h"

@@ -4,6 +4,9 @@
 
 #include <regex>
 
+#include "engine/core/input.h"
+#include "engine/core/math.h"
+#include "engine/core/platform.h"
 #include "match_test_support.h"
 
 using namespace matchtest;

@@ -16,6 +16,11 @@
 
 #include "content/app_content.h"
 #include "content/match/board_templates.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/board.h"

@@ -2,6 +2,9 @@
 // purchases (refused when short, never charged twice) and the flag chooser.
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/ui.h"
 #include "tests/game/screens_flow_fixture.h"
 
 using screens_test::App;

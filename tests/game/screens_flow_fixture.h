@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "content/app_content.h"
+#include "engine/core/input.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "engine/headless/runner.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/game_manager.h"

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/platform.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "tests/game/screens_flow_fixture.h"
 
 using screens_test::App;

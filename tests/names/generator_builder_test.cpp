@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "names/engine/detail/lower_case.h"
 #include "names/engine/item_generator_builder.h"
 #include "names/engine/markov_generator_builder.h"
 #include "names/engine/text.h"
@@ -13,6 +14,7 @@
 namespace Wordloom::Scripts::Generators {
 namespace {
 
+using detail::ToLowerInvariant;
 using Testing::Repeat;
 using Testing::ScriptedRandom;
 using Words = std::vector<std::u16string>;

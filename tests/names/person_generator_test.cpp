@@ -9,6 +9,7 @@
 
 #include "names/corpora/person/complex_person_name_generator.h"
 #include "names/corpora/person/simple_person_name_generator.h"
+#include "names/engine/detail/lower_case.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/text.h"
 #include "scripted_random.h"
@@ -16,6 +17,7 @@
 namespace Wordloom::Scripts::ModernNameGenerators {
 namespace {
 
+using detail::ToLowerInvariant;
 using Testing::ScriptedRandom;
 using Log = std::vector<std::string>;
 

@@ -4,12 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "names/engine/ordered_map.h"
+#include "names/engine/detail/lower_case.h"
+#include "names/engine/detail/ordered_map.h"
 #include "names/engine/random.h"
 #include "names/engine/text.h"
 
 namespace Wordloom::Scripts {
 namespace {
+
+using detail::OrderedMap;
+using detail::ToLowerInvariant;
 
 TEST(NamesText, Utf8RoundTripsEveryEncodingLength) {
   struct Case {

@@ -12,6 +12,8 @@
 #include "engine/backend/desktop/scene_drawer.h"
 #include "engine/backend/desktop/sdl_audio.h"
 #include "engine/backend/desktop/ui_drawer.h"
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
 #include "stb_image_write.h"
 
 namespace engine::desktop {
@@ -273,13 +275,7 @@ void Player::PointerUp(float x, float y) {
   if (!pressed || !engine_->overlays().Empty()) return;
   const PlacedControl* hit = HitTest(layout_, x, y);
   if (!hit || hit->control.Get() != pressed) return;  // slid off: no click
-  if (auto* b = dynamic_cast<Button*>(pressed)) {
-    b->Click();
-  } else if (auto* t = dynamic_cast<Toggle*>(pressed)) {
-    t->SetIsOn(!t->isOn);
-  } else if (auto* in = dynamic_cast<TextInput*>(pressed)) {
-    engine_->SetFocus(in);
-  }
+  pressed->Press();
 }
 
 void Player::HandleEvent(const SDL_Event& e) {

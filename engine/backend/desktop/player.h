@@ -11,6 +11,7 @@
 
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 namespace engine::desktop {
 
@@ -20,7 +21,7 @@ class SdlAudioOutput;
 class ControllerHaptics;
 
 struct PlayerOptions {
-  std::string title = "Bubble Pop";
+  std::string title;
   int width = 1280, height = 720;  // window size in window pixels
   // Repeatable runs: every frame lasts `step` seconds and the wall clock moves
   // with the frames, whatever the real time.

@@ -8,6 +8,7 @@
 #include "engine/backend/desktop/confetti.h"
 #include "engine/backend/desktop/gl_util.h"
 #include "engine/backend/desktop/meshes.h"
+#include "engine/core/render.h"
 
 namespace engine::desktop {
 

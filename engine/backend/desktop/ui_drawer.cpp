@@ -7,6 +7,8 @@
 
 #include "backends/imgui_impl_opengl3.h"
 #include "engine/backend/desktop/text_fit.h"
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
 #include "imgui.h"
 
 namespace engine::desktop {
@@ -101,14 +103,14 @@ UiDrawer::UiDrawer(float pixelRatio) : glyphs_(kFixedRanges, kHighestGlyph) {
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
 
-  base_size_ = std::clamp(60.0f * pixelRatio, 32.0f, 96.0f);
-  regular_path_ = FontPath(BP_FONT_DIR, "DejaVuSans.ttf");
-  bold_path_ = FontPath(BP_FONT_DIR, "DejaVuSans-Bold.ttf");
-  fallback_path_ = std::filesystem::exists(BP_FALLBACK_FONT) ? BP_FALLBACK_FONT : "";
-  if (regular_path_.empty())
+  baseSize_ = std::clamp(60.0f * pixelRatio, 32.0f, 96.0f);
+  regularPath_ = FontPath(BP_FONT_DIR, "DejaVuSans.ttf");
+  boldPath_ = FontPath(BP_FONT_DIR, "DejaVuSans-Bold.ttf");
+  fallbackPath_ = std::filesystem::exists(BP_FALLBACK_FONT) ? BP_FALLBACK_FONT : "";
+  if (regularPath_.empty())
     LogError("the font DejaVuSans.ttf was not found in " + std::string(BP_FONT_DIR) +
              " (package fonts-dejavu-core); texts fall back to a plain font without accents");
-  if (fallback_path_.empty())
+  if (fallbackPath_.empty())
     LogError("the font " + std::string(BP_FALLBACK_FONT) +
              " was not found (package fonts-droid-fallback); Chinese, Japanese and Korean "
              "letters are drawn as replacement marks");
@@ -136,27 +138,26 @@ void UiDrawer::BuildFonts() {
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
   // ImGui keeps pointers to the ranges until the atlas is built anew.
-  all_ranges_ = ToImGuiRanges(glyphs_.AllRanges());
-  extra_ranges_ = ToImGuiRanges(glyphs_.ExtraRanges());
-  const bool extra = extra_ranges_.size() > 1;
+  allRanges_ = ToImGuiRanges(glyphs_.AllRanges());
+  extraRanges_ = ToImGuiRanges(glyphs_.ExtraRanges());
+  const bool extra = extraRanges_.size() > 1;
 
   auto add = [&](const std::string& path) -> ImFont* {
     if (path.empty()) return nullptr;
     ImFontConfig cfg;
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
-    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), base_size_, &cfg, all_ranges_.data());
-    if (font && extra && !fallback_path_.empty()) {
+    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), baseSize_, &cfg, allRanges_.data());
+    if (font && extra && !fallbackPath_.empty()) {
       // Only the characters in use that the first font lacks come from here.
       ImFontConfig merge = cfg;
       merge.MergeMode = true;
-      io.Fonts->AddFontFromFileTTF(fallback_path_.c_str(), base_size_, &merge,
-                                   extra_ranges_.data());
+      io.Fonts->AddFontFromFileTTF(fallbackPath_.c_str(), baseSize_, &merge, extraRanges_.data());
     }
     return font;
   };
-  regular_ = add(regular_path_);
-  bold_ = add(bold_path_);
+  regular_ = add(regularPath_);
+  bold_ = add(boldPath_);
   accented_ = regular_ != nullptr;
   if (!regular_) regular_ = io.Fonts->AddFontDefault();
   if (!bold_) bold_ = regular_;

@@ -9,6 +9,7 @@
 #include "engine/backend/desktop/glyphs.h"
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 #include "imgui.h"
 
 namespace engine::desktop {
@@ -64,9 +65,9 @@ class UiDrawer {
   };
   std::map<std::string, Tex> textures_;
   GlyphsInUse glyphs_;
-  std::vector<ImWchar> all_ranges_, extra_ranges_;  // read by ImGui until the next build
-  std::string regular_path_, bold_path_, fallback_path_;
-  float base_size_ = 60;
+  std::vector<ImWchar> allRanges_, extraRanges_;  // read by ImGui until the next build
+  std::string regularPath_, boldPath_, fallbackPath_;
+  float baseSize_ = 60;
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
   bool accented_ = false;

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/animator.h"
+#include "engine/core/ui.h"
+
 namespace engine::desktop {
 
 AnimLook LookOfClip(const std::string& clipName) {
@@ -55,11 +58,6 @@ float FadeAlpha(AnimLook look, bool playing, float progress) {
 }
 
 namespace {
-
-bool IsInteractive(const Control& c) {
-  return dynamic_cast<const Button*>(&c) || dynamic_cast<const Toggle*>(&c) ||
-         dynamic_cast<const TextInput*>(&c);
-}
 
 AnimLook LookOf(const Animator* a) {
   if (!a || a->CurrentClip().empty()) return AnimLook::None;
@@ -185,7 +183,7 @@ Layout LayOut(const Engine& engine, float width, float height) {
   for (const Shown& s : shown) {
     PixelRect r = Place(s.control->rect, s.control->anchor, width, height, out.scale);
     r.x += s.slide * width;
-    out.controls.push_back({Ref<Control>(s.control), r, IsInteractive(*s.control)});
+    out.controls.push_back({Ref<Control>(s.control), r, s.control->TakesPress()});
   }
   for (const auto& f : fades) {
     const float a = FadeAlpha(LookOf(f.animator), f.animator->Playing(), f.animator->Progress());

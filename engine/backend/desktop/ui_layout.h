@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 namespace engine::desktop {
 

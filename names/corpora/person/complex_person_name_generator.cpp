@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "names/engine/enums.h"
+
 namespace Wordloom::Scripts::ModernNameGenerators {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // Every accented letter is precomposed: one code unit each.
 std::shared_ptr<PartDefinition> MakePart(Mode mode, const char16_t* entry) {
   PartDefinition::SourceMap source(12);
-  source.Add(u"Vietnamese", PartDefinition::WordList{entry});
+  source.Add(std::u16string(ToString(Origin::Vietnamese)), PartDefinition::WordList{entry});
   return std::make_shared<PartDefinition>(std::move(source), mode, 12, MarkovMode::Word, 2);
 }
 
@@ -39,7 +41,7 @@ const std::shared_ptr<PartDefinition>& ComplexPersonNameGenerator::s_lastName() 
 
 ComplexPersonNameGenerator::ComplexPersonNameGenerator() {
   SetName(u"Name");
-  SetSupportedTypes({u"Vietnamese"});
+  SetSupportedTypes({std::u16string(ToString(Origin::Vietnamese))});
   SetDefinitionFormats({
       std::make_shared<const DefinitionFormat>(
           u"Male",

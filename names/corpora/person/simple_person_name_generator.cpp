@@ -1,6 +1,9 @@
 #include "names/corpora/person/simple_person_name_generator.h"
 
 #include <iterator>
+#include <string>
+
+#include "names/engine/enums.h"
 
 namespace Wordloom::Scripts::ModernNameGenerators {
 
@@ -38,22 +41,26 @@ PartDefinition::WordList MakeList(const char16_t* const (&entries)[N]) {
   return PartDefinition::WordList(std::begin(entries), std::end(entries));
 }
 
+std::u16string Key(Origin origin) {
+  return std::u16string(ToString(origin));
+}
+
 }  // namespace
 
 PartDefinition::SourceMap MakeForenameSource() {
   PartDefinition::SourceMap source(12);
-  source.Add(u"American", MakeList(kAmerican));
-  source.Add(u"Dutch", MakeList(kDutch));
-  source.Add(u"French", MakeList(kFrench));
-  source.Add(u"German", MakeList(kGerman));
-  source.Add(u"Icelandic", MakeList(kIcelandic));
-  source.Add(u"Indian", MakeList(kIndian));
-  source.Add(u"Irish", MakeList(kIrish));
-  source.Add(u"Italian", MakeList(kItalian));
-  source.Add(u"Japanese", MakeList(kJapanese));
-  source.Add(u"Russian", MakeList(kRussian));
-  source.Add(u"Spanish", MakeList(kSpanish));
-  source.Add(u"Swedish", MakeList(kSwedish));
+  source.Add(Key(Origin::American), MakeList(kAmerican));
+  source.Add(Key(Origin::Dutch), MakeList(kDutch));
+  source.Add(Key(Origin::French), MakeList(kFrench));
+  source.Add(Key(Origin::German), MakeList(kGerman));
+  source.Add(Key(Origin::Icelandic), MakeList(kIcelandic));
+  source.Add(Key(Origin::Indian), MakeList(kIndian));
+  source.Add(Key(Origin::Irish), MakeList(kIrish));
+  source.Add(Key(Origin::Italian), MakeList(kItalian));
+  source.Add(Key(Origin::Japanese), MakeList(kJapanese));
+  source.Add(Key(Origin::Russian), MakeList(kRussian));
+  source.Add(Key(Origin::Spanish), MakeList(kSpanish));
+  source.Add(Key(Origin::Swedish), MakeList(kSwedish));
   return source;
 }
 

@@ -658,20 +658,21 @@ TEST_F(DefaultPath, FollowsTheVariablesInOrder) {
     Set("BUBBLEPOP_PREFS", c.prefs);
     Set("XDG_DATA_HOME", c.data_home);
     Set("HOME", c.home);
-    EXPECT_EQ(DefaultPreferencePath(), fs::path(c.expected))
+    EXPECT_EQ(DefaultPreferencePath("BUBBLEPOP_PREFS", "bubblepop"), fs::path(c.expected))
         << c.prefs.value_or("-") << " " << c.data_home.value_or("-") << " " << c.home.value_or("-");
   }
   Set("BUBBLEPOP_PREFS", std::nullopt);
   Set("XDG_DATA_HOME", std::nullopt);
   Set("HOME", std::nullopt);
-  EXPECT_THROW(DefaultPreferencePath(), PreferenceError);
+  EXPECT_THROW(DefaultPreferencePath("BUBBLEPOP_PREFS", "bubblepop"), PreferenceError);
 }
 
 TEST_F(DefaultPath, StoreIsCreatedInTheDataFolder) {
   TempDir dir;
   Set("BUBBLEPOP_PREFS", std::nullopt);
   Set("XDG_DATA_HOME", (dir.path() / "data").string());
-  OpenSqlitePreferenceStore(DefaultPreferencePath())->SetInt("Gems", 1);
+  OpenSqlitePreferenceStore(DefaultPreferencePath("BUBBLEPOP_PREFS", "bubblepop"))
+      ->SetInt("Gems", 1);
   EXPECT_TRUE(fs::is_regular_file(dir.path() / "data" / "bubblepop" / "preferences.sqlite"));
 }
 

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace Wordloom::Scripts {
+// Internal to the name package: public headers include it for their members and aliases (such
+// as PartDefinition::SourceMap), but callers never name it.
+namespace Wordloom::Scripts::detail {
 
 // Hashes text keys and the views that look them up alike, so a lookup needs no temporary.
 struct TextHash {
@@ -20,8 +22,6 @@ struct TextHash {
     return std::hash<std::u16string_view>{}(text);
   }
 };
-
-namespace detail {
 
 template <class Key>
 struct KeyTraits {
@@ -34,8 +34,6 @@ struct KeyTraits<std::u16string> {
   using Hash = TextHash;
   using Equal = std::equal_to<>;
 };
-
-}  // namespace detail
 
 // A dictionary that enumerates its entries in the order in which each key was first added.
 // Generation draws by position (a list key, a starting string, a successor), so this order is
@@ -125,9 +123,9 @@ class OrderedMap {
   }
 
   std::vector<Entry> m_entries;
-  std::unordered_map<Key, std::size_t, typename detail::KeyTraits<Key>::Hash,
-                     typename detail::KeyTraits<Key>::Equal>
+  std::unordered_map<Key, std::size_t, typename KeyTraits<Key>::Hash,
+                     typename KeyTraits<Key>::Equal>
       m_index;
 };
 
-}  // namespace Wordloom::Scripts
+}  // namespace Wordloom::Scripts::detail

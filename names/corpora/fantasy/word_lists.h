@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "names/engine/enums.h"
+#include "names/engine/part_definition.h"
+
+// Shared by the fantasy corpus classes: their lists are compiled-in arrays, and every part
+// they build is given MarkovMode Word and Markov order 2.
+namespace Wordloom::Scripts::FantasyCorpus {
+
+template <std::size_t N>
+PartDefinition::WordList ToWordList(const char16_t* const (&entries)[N]) {
+  return PartDefinition::WordList(std::begin(entries), std::end(entries));
+}
+
+// A source of the single key "Neutral".
+inline PartDefinition::SourceMap NeutralSource(PartDefinition::WordList list) {
+  PartDefinition::SourceMap source(1);
+  source.Add(u"Neutral", std::move(list));
+  return source;
+}
+
+inline std::shared_ptr<PartDefinition> MakePart(PartDefinition::SourceMap source, Mode mode,
+                                                std::int32_t maxLength) {
+  return std::make_shared<PartDefinition>(std::move(source), mode, maxLength, MarkovMode::Word, 2);
+}
+
+}  // namespace Wordloom::Scripts::FantasyCorpus
