@@ -15,22 +15,27 @@ namespace engine::desktop {
 
 namespace {
 
-// Always in the atlas: Latin with every extension block that names use
-// (Vietnamese included), Greek, Cyrillic, general punctuation, currency signs,
-// arrows and symbols, and the replacement mark that stands for any character
-// no font has. Other characters join the atlas as they are shown.
-const std::vector<CodepointRange> kFixedRanges = {
+// Always in the atlas of the texts: Latin with its extensions, Greek,
+// Cyrillic, general punctuation, currency signs and arrows, and the
+// replacement mark that stands for any character no font has. The captions'
+// bold font holds the Latin of the screens' own words. Every other character
+// joins its font's atlas when it is first shown, so the atlas holds only the
+// glyphs in use (a font of the CJK scripts has tens of thousands).
+const std::vector<CodepointRange> kTextRanges = {
     {0x0020, 0x024F},  // Basic Latin .. Latin Extended-B
     {0x0300, 0x036F},  // combining accents
     {0x0370, 0x03FF},  // Greek
-    {0x0400, 0x052F},  // Cyrillic and its supplement
-    {0x1E00, 0x1EFF},  // Latin Extended Additional
+    {0x0400, 0x04FF},  // Cyrillic
     {0x2000, 0x206F},  // General Punctuation
     {0x20A0, 0x20CF},  // currency
     {0x2190, 0x21FF},  // arrows
-    {0x2600, 0x26FF},  // symbols (stars, hearts)
-    {0x2700, 0x27BF},  // dingbats (check marks)
     {0xFFFD, 0xFFFD},  // the replacement mark
+};
+const std::vector<CodepointRange> kCaptionRanges = {
+    {0x0020, 0x017F},
+    {0x2000, 0x206F},
+    {0x2190, 0x21FF},
+    {0xFFFD, 0xFFFD},
 };
 
 // Characters beyond what a 16-bit glyph index holds (emoji) cannot be in the
@@ -96,7 +101,8 @@ void BoxText(ImDrawList* dl, ImFont* font, float size, const std::string& text, 
 
 }  // namespace
 
-UiDrawer::UiDrawer(float pixelRatio) : glyphs_(kFixedRanges, kHighestGlyph) {
+UiDrawer::UiDrawer(float pixelRatio)
+    : textGlyphs_(kTextRanges, kHighestGlyph), captionGlyphs_(kCaptionRanges, kHighestGlyph) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -137,27 +143,26 @@ UiDrawer::UiDrawer(float pixelRatio) : glyphs_(kFixedRanges, kHighestGlyph) {
 void UiDrawer::BuildFonts() {
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
-  // ImGui keeps pointers to the ranges until the atlas is built anew.
-  allRanges_ = ToImGuiRanges(glyphs_.AllRanges());
-  extraRanges_ = ToImGuiRanges(glyphs_.ExtraRanges());
-  const bool extra = extraRanges_.size() > 1;
-
-  auto add = [&](const std::string& path) -> ImFont* {
+  // ImGui reads the ranges until the atlas is built anew: they live in members.
+  auto add = [&](const std::string& path, const GlyphsInUse& glyphs,
+                 FontRanges& ranges) -> ImFont* {
     if (path.empty()) return nullptr;
+    ranges.all = ToImGuiRanges(glyphs.AllRanges());
+    ranges.extra = ToImGuiRanges(glyphs.ExtraRanges());
     ImFontConfig cfg;
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
-    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), baseSize_, &cfg, allRanges_.data());
-    if (font && extra && !fallbackPath_.empty()) {
-      // Only the characters in use that the first font lacks come from here.
+    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), baseSize_, &cfg, ranges.all.data());
+    if (font && ranges.extra.size() > 1 && !fallbackPath_.empty()) {
+      // Of the characters in use, those the first font lacks come from here.
       ImFontConfig merge = cfg;
       merge.MergeMode = true;
-      io.Fonts->AddFontFromFileTTF(fallbackPath_.c_str(), baseSize_, &merge, extraRanges_.data());
+      io.Fonts->AddFontFromFileTTF(fallbackPath_.c_str(), baseSize_, &merge, ranges.extra.data());
     }
     return font;
   };
-  regular_ = add(regularPath_);
-  bold_ = add(boldPath_);
+  regular_ = add(regularPath_, textGlyphs_, regularRanges_);
+  bold_ = add(boldPath_, captionGlyphs_, boldRanges_);
   accented_ = regular_ != nullptr;
   if (!regular_) regular_ = io.Fonts->AddFontDefault();
   if (!bold_) bold_ = regular_;
@@ -169,28 +174,24 @@ void UiDrawer::NoteTexts(Engine& engine, const Layout& layout) {
   bool added = false;
   for (const auto& pc : layout.controls) {
     const Control* c = pc.control.Get();
-    if (auto* b = dynamic_cast<const Button*>(c)) added |= glyphs_.Note(b->caption);
-    if (auto* t = dynamic_cast<const Toggle*>(c)) added |= glyphs_.Note(t->caption);
-    if (auto* l = dynamic_cast<const TextLabel*>(c)) added |= glyphs_.Note(l->text);
+    if (!c) continue;
+    GlyphsInUse& glyphs = DrawnAsCaption(*c) ? captionGlyphs_ : textGlyphs_;
+    if (auto* b = dynamic_cast<const Button*>(c)) added |= glyphs.Note(b->caption);
+    if (auto* t = dynamic_cast<const Toggle*>(c)) added |= glyphs.Note(t->caption);
+    if (auto* l = dynamic_cast<const TextLabel*>(c)) added |= glyphs.Note(l->text);
     if (auto* in = dynamic_cast<const TextInput*>(c)) {
-      added |= glyphs_.Note(in->text);
-      added |= glyphs_.Note(in->placeholder);
+      added |= glyphs.Note(in->text);
+      added |= glyphs.Note(in->placeholder);
     }
   }
   if (const ModalOverlay* top = engine.overlays().Top()) {
-    added |= glyphs_.Note(top->Title());
-    added |= glyphs_.Note(top->Text());
+    added |= textGlyphs_.Note(top->Title());
+    added |= textGlyphs_.Note(top->Text());
   }
   if (!added) return;
   BuildFonts();
   ImGui_ImplOpenGL3_DestroyFontsTexture();
   ImGui_ImplOpenGL3_CreateFontsTexture();
-}
-
-bool UiDrawer::HasGlyph(char32_t c) const {
-  if (c > kHighestGlyph || !regular_) return false;
-  const ImFontGlyph* g = regular_->FindGlyphNoFallback(static_cast<ImWchar>(c));
-  return g != nullptr;
 }
 
 UiDrawer::~UiDrawer() {

@@ -45,9 +45,6 @@ class UiDrawer {
             int windowHeight, int framebufferWidth, int framebufferHeight, double dt);
 
   bool hasAccentedFont() const { return accented_; }
-  // Whether the atlas holds a glyph of its own for the character (not the
-  // replacement mark).
-  bool HasGlyph(char32_t c) const;
 
  private:
   void BuildFonts();
@@ -64,8 +61,11 @@ class UiDrawer {
     int w = 0, h = 0;
   };
   std::map<std::string, Tex> textures_;
-  GlyphsInUse glyphs_;
-  std::vector<ImWchar> allRanges_, extraRanges_;  // read by ImGui until the next build
+  struct FontRanges {
+    std::vector<ImWchar> all, extra;  // extra: the fallback font's share
+  };
+  GlyphsInUse textGlyphs_, captionGlyphs_;
+  FontRanges regularRanges_, boldRanges_;
   std::string regularPath_, boldPath_, fallbackPath_;
   float baseSize_ = 60;
   ImFont* regular_ = nullptr;
