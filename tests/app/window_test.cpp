@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -304,6 +305,41 @@ TEST_F(WindowTest, LettersOfEveryScriptAreDrawnAndWhatNoFontHasIsOneMark) {
   player->PushText("\u674E\U0001F600\u0416");
   player->Frame();
   EXPECT_EQ(input->text, "\u674E\U0001F600\u0416");
+}
+
+TEST_F(WindowTest, TheCaretOfAnEmptyFieldStandsAtItsStartNotInThePlaceholder) {
+  player->Frame();  // the only text input takes the focus
+  ASSERT_TRUE(input->focused);
+  ASSERT_TRUE(input->text.empty());
+  // The caret blinks: on for the first 0.55 s of every second (the next frame
+  // is the one drawn).
+  auto shotWhen = [&](bool caretOn) {
+    auto phase = [&] { return std::fmod(player->engine().Time(), 1.0); };
+    while (caretOn ? phase() > 0.4 : (phase() < 0.6 || phase() > 0.9)) player->Frame();
+    return Shot(1);
+  };
+  const Picture on = shotWhen(true);
+  const Picture off = shotWhen(false);
+  const desktop::PlacedControl* field = nullptr;
+  for (const auto& pc : player->layout().controls)
+    if (pc.control.Get() == input) field = &pc;
+  ASSERT_NE(field, nullptr);
+  const float s = static_cast<float>(on.width) / static_cast<float>(player->windowWidth());
+  const desktop::PixelRect r = field->rect;
+  const float start = r.x + 16 * player->layout().scale;  // where the field's text begins
+  int seen = 0;
+  float left = 1e9f, right = -1e9f;
+  for (float y = r.y + 4; y < r.y + r.h - 4; y += 1)
+    for (float x = r.x + 4; x < r.x + r.w - 4; x += 1) {
+      const Color a = At(on, {x, y}, s), b = At(off, {x, y}, s);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.3f) continue;
+      ++seen;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  ASSERT_GT(seen, 5) << "no caret drawn";
+  EXPECT_GE(left, start - 3);
+  EXPECT_LE(right, start + 8) << "the caret stands inside the field, not at its start";
 }
 
 TEST_F(WindowTest, AModalOverlayKeepsEveryInputFromTheGame) {
