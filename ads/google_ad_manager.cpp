@@ -49,6 +49,8 @@ std::deque<GoogleAdManager::HandOver::Item> GoogleAdManager::HandOver::Take() {
 
 GoogleAdManager::GoogleAdManager() {
   RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
+  // The ad manager gave up on the request: no more retries.
+  RegisterOperation("AbandonRewardAd", [this] { CancelCalls(); });
 }
 
 GoogleAdManager::~GoogleAdManager() {
@@ -122,7 +124,14 @@ void GoogleAdManager::ShowRewardAd() {
     return;
   }
   if (rewardAd && rewardAd->IsLoaded()) {
-    rewardAd->Show();
+    if (rewardAd->Show()) {
+      VideoStarted();
+    } else {
+      // Lost between the ready check and the show (a load that failed in
+      // between): nothing plays, so nothing would ever end the request.
+      engine::LogError("the rewarded video was gone when it was to be shown");
+      EndRequest();
+    }
     RequestReward();  // the next video loads while this one plays
     return;
   }
@@ -160,6 +169,10 @@ AdManager* GoogleAdManager::ParentAdManager() const {
 
 void GoogleAdManager::EndRequest() {
   if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
+}
+
+void GoogleAdManager::VideoStarted() {
+  if (AdManager* ads = ParentAdManager()) ads->RewardVideoStarted(*this);
 }
 
 }  // namespace game

@@ -66,6 +66,7 @@ class GoogleAdManager : public engine::Component {
   void SubscribeRewardAdEvents(bool subscribe);
   AdManager* ParentAdManager() const;
   void EndRequest();
+  void VideoStarted();
   bool MissingAdUnitId() const;
 
   RewardedVideo* rewardAd = nullptr;

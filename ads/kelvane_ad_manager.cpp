@@ -10,6 +10,8 @@ namespace svc = engine::ads_services;
 
 KelvaneAdManager::KelvaneAdManager() {
   RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
+  // The ad manager gave up on the request: its routine stops waiting.
+  RegisterOperation("AbandonRewardAd", [this] { StopAllRoutines(); });
 }
 
 void KelvaneAdManager::OnCreate() {
@@ -50,6 +52,7 @@ engine::Routine KelvaneAdManager::ShowWhenReady() {
     co_return;
   }
   engine::Ref<KelvaneAdManager> self(this);
+  VideoStarted();
   showable->Show([self](ShowResult result) {
     if (KelvaneAdManager* m = self.Get()) m->AdCallbackHandler(result);
   });
@@ -84,6 +87,10 @@ AdManager* KelvaneAdManager::ParentAdManager() const {
 
 void KelvaneAdManager::EndRequest() {
   if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
+}
+
+void KelvaneAdManager::VideoStarted() {
+  if (AdManager* ads = ParentAdManager()) ads->RewardVideoStarted(*this);
 }
 
 }  // namespace game

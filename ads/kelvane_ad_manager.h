@@ -44,6 +44,7 @@ class KelvaneAdManager : public engine::Component {
   void AdCallbackHandler(ShowResult result);
   AdManager* ParentAdManager() const;
   void EndRequest();
+  void VideoStarted();
 
   std::string gameId;
 };

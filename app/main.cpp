@@ -34,10 +34,13 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
   if (!opt.script.empty()) script = app::LoadScript(opt.script);
 
   std::string damaged;
+  // Another program holding the store's lock is waited for, and said so in the log.
+  engine::StoreLockWait lockWait;
+  lockWait.report = [](const std::string& line) { engine::Log(line); };
   std::shared_ptr<engine::PreferenceStore> prefs = engine::OpenSqlitePreferenceStore(
       opt.prefs.empty() ? engine::DefaultPreferencePath(kPrefsVariable, kPrefsFolder)
                         : std::filesystem::path(opt.prefs),
-      &damaged);
+      &damaged, lockWait);
   if (!damaged.empty()) engine::Log(damaged);
 
   const engine::Picture icon = content::MakeWindowIcon(64);

@@ -102,20 +102,10 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
       count(1);
       c.op = Op::Key;
       const std::string& k = args[0];
-      if (k == "Space")
-        c.key = engine::Key::Space;
-      else if (k == "Return")
-        c.key = engine::Key::Return;
-      else if (k == "Escape")
-        c.key = engine::Key::Escape;
-      else if (k == "1")
-        c.key = engine::Key::Digit1;
-      else if (k == "N")
-        c.key = engine::Key::N;
-      else if (k == "Backspace")
-        c.key = engine::Key::Backspace;
-      else
-        throw fail("unknown key \"" + k + "\" (Space, Return, Escape, 1, N, Backspace)");
+      const auto key = engine::KeyNamed(k);
+      if (!key)
+        throw fail("unknown key \"" + k + "\" (Space, Return, Escape, Backspace, 0-9, A-Z)");
+      c.key = *key;
     } else if (name == "type") {
       c.op = Op::Type;
       c.text = needText("the text to type");

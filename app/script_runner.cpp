@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_probe.h"
+#include "engine/backend/desktop/sdl_keys.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/ui.h"
@@ -10,24 +11,6 @@
 namespace app {
 
 namespace {
-
-SDL_Keycode SdlKey(engine::Key k) {
-  switch (k) {
-    case engine::Key::Space:
-      return SDLK_SPACE;
-    case engine::Key::Return:
-      return SDLK_RETURN;
-    case engine::Key::Escape:
-      return SDLK_ESCAPE;
-    case engine::Key::Digit1:
-      return SDLK_1;
-    case engine::Key::N:
-      return SDLK_n;
-    case engine::Key::Backspace:
-      return SDLK_BACKSPACE;
-  }
-  return SDLK_UNKNOWN;
-}
 
 // The button, toggle or text input on the named object, once it is on screen.
 engine::Control* ShownControl(engine::Engine& e, const engine::desktop::Player& p,
@@ -240,7 +223,7 @@ void ScriptRunner::BeforeEvents(std::uint64_t frame) {
         player_.PushPointerButton(a.point, false);
         break;
       case Act::KeyPress:
-        player_.PushKey(SdlKey(a.key));
+        player_.PushKey(engine::desktop::SdlKeyOf(a.key));
         break;
       case Act::Text:
         player_.PushText(a.text);

@@ -12,7 +12,10 @@
 #include "engine/core/animator.h"
 #include "engine/core/binding.h"
 #include "engine/core/ui.h"
+#include "game/match/game_manager.h"
 #include "game/screens/colour_button.h"
+#include "game/screens/gems.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 
@@ -42,6 +45,33 @@ namespace {
 
 constexpr int kSwatchColumns = 5;
 
+// The pause panel's RESUME. Escape pauses from any panel, also when no match is
+// in play; going back to the game display then would leave an empty board with
+// nothing to press, so the player goes back to where they were.
+class ResumeControl : public engine::Component {
+ public:
+  explicit ResumeControl(game::UIManager& ui) : ui_(&ui) {
+    RegisterOperation("Resume", [this] { Resume(); });
+  }
+
+ private:
+  void Resume() {
+    game::UIManager* ui = ui_.Get();
+    const game::GameManager* match = game::GameManager::Instance;
+    if (!ui) return;
+    if (match && match->GameFinished)
+      ui->ShowPanelGameOver();
+    else if (match && match->GameStarted)
+      ui->ShowPanelGameHUD();
+    else if (engine().prefs().GetString(game::prefkeys::kPlayername).empty())
+      ui->ShowPanelName();
+    else
+      ui->ShowPanelMainMenu();
+  }
+
+  engine::Ref<game::UIManager> ui_;
+};
+
 struct Builder {
   engine::Engine& e;
   game::UIManager& ui;
@@ -54,8 +84,8 @@ struct Builder {
     ui::Button(e, "Button Play", &p, Centered(240, 420, 76), "PLAY", ui, "StartGame");
     auto& free = ui::Button(e, "Button Free Mode", &p, Centered(330, 420, 76), "FREE MODE", ui,
                             "StartGameFree");
-    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(748, 345, 96, 46), "5 GEMS", 22,
-                           ui::Theme().accent);
+    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(748, 345, 96, 46),
+                           game::GemsCaption(game::kFreeModePrice), 22, ui::Theme().accent);
     ui.labelFreeMode = lock.object().ref();
     ui::Button(e, "Button Flag", &p, Px(430, 420, 205, 70), "FLAG", ui, "ShowPanelFlag");
     ui::Button(e, "Button Colour", &p, Px(645, 420, 205, 70), "COLOUR", ui, "ShowPanelColour");
@@ -104,7 +134,8 @@ struct Builder {
   SceneObject& Pause() {
     auto& p = ui::Panel(e, "Panel Pause", &canvas, Px(390, 160, 500, 400));
     ui::Label(e, "Label Paused", &p, Centered(200, 460, 70), "PAUSED", 52, ui::Theme().accent);
-    ui::Button(e, "Button Resume", &p, Centered(310, 360, 76), "RESUME", ui, "ShowPanelGameHUD");
+    auto& resume = p.AddComponent<ResumeControl>(ui);
+    ui::Button(e, "Button Resume", &p, Centered(310, 360, 76), "RESUME", resume, "Resume");
     // A reload brings the main menu back on fresh objects.
     ui::Button(e, "Button Pause New Game", &p, Centered(410, 360, 76), "MAIN MENU", ui, "NewGame",
                {}, ui::Theme().buttonAlt);
@@ -237,8 +268,8 @@ struct Builder {
     auto& p = ui::Panel(e, "Panel Reward", &canvas, Px(340, 160, 600, 400));
     ui::Label(e, "Label Reward Title", &p, Centered(195, 560, 60), "NOT ENOUGH GEMS", 40,
               ui::Theme().accent);
-    ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60), "Watch a video to earn 5 gems?",
-              28);
+    ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60),
+              "Watch a video to earn " + game::GemsInText(game::kRewardGems) + "?", 28);
     ui::Button(e, "Button Watch Video", &p, Centered(350, 360, 76), "WATCH VIDEO", ui,
                "ShowReward");
     ui::Button(e, "Button Reward Back", &p, Centered(445, 360, 70), "NO THANKS", ui,

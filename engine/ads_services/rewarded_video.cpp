@@ -1,5 +1,7 @@
 #include "engine/ads_services/rewarded_video.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace engine::ads_services {
@@ -49,12 +51,13 @@ bool RewardedVideo::IsLoaded() const {
   return loaded_;
 }
 
-void RewardedVideo::Show() {
+bool RewardedVideo::Show() {
   ServiceHost* host = host_.Get();
   const bool overlay = host && host->presentOverlays;
   {
     std::lock_guard lock(mutex_);
-    if (!loaded_) return;
+    if (std::exchange(loseBeforeShow_, false)) loaded_ = false;
+    if (!loaded_) return false;
     loaded_ = false;
     ++shows_;
     VideoOutcome outcome = VideoOutcome::Completes;
@@ -72,6 +75,7 @@ void RewardedVideo::Show() {
       Enqueue({Job::Kind::End, false, outcome});
     });
   }
+  return true;
 }
 
 void RewardedVideo::PresentOn(ServiceHost& host) {
@@ -144,6 +148,11 @@ void RewardedVideo::ScriptVideo(VideoOutcome outcome) {
   videoScript_.push_back(outcome);
 }
 
+void RewardedVideo::LoseVideoBeforeNextShow() {
+  std::lock_guard lock(mutex_);
+  loseBeforeShow_ = true;
+}
+
 void RewardedVideo::SetReward(Reward reward) {
   std::lock_guard lock(mutex_);
   reward_ = std::move(reward);
@@ -179,6 +188,7 @@ void RewardedVideo::ResetForTest() {
     finished_ = last;
     loaded_ = false;
     loadFailures_ = 0;
+    loseBeforeShow_ = false;
     videoScript_.clear();
     reward_ = Reward{"reward", 1};
     loads_ = 0;

@@ -85,8 +85,9 @@ class RewardedVideo {
   void LoadAd(const AdRequest& request, const std::string& adUnitId);
   bool IsLoaded() const;
   // Presents the loaded video (opening, then rewarded when it is watched to the
-  // end, then closed). Without a loaded video it does nothing. Main thread.
-  void Show();
+  // end, then closed) and returns true. Without a loaded video it does nothing
+  // and returns false. Main thread.
+  bool Show();
 
   AdEvent<EventArgs> Loaded{*this};
   AdEvent<EventArgs> Opening{*this};
@@ -103,6 +104,9 @@ class RewardedVideo {
   void ScriptVideo(VideoOutcome outcome);
   // What a completed video grants.
   void SetReward(Reward reward);
+  // The next Show finds its video gone, as when a load fails between the
+  // caller's ready check and the show.
+  void LoseVideoBeforeNextShow();
   // While held, the service thread keeps every load and event back until Advance.
   void Hold(bool held);
   // Lets the service thread run everything handed to it so far and waits until
@@ -151,6 +155,7 @@ class RewardedVideo {
   bool stop_ = false;
   bool loaded_ = false;
   int loadFailures_ = 0;
+  bool loseBeforeShow_ = false;
   std::deque<VideoOutcome> videoScript_;
   Reward reward_{"reward", 1};
   int loads_ = 0;

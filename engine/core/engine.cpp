@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
+#include "engine/prefs/preference_store.h"
 
 namespace engine {
 
@@ -279,7 +280,14 @@ void Engine::Frame(double dt) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c->started_ && runnable(c)) c->OnFrame();
+      if (!c->started_ || !runnable(c)) continue;
+      try {
+        c->OnFrame();
+      } catch (const PreferenceError& refused) {
+        // As for an operation: the store refused a write; the frame goes on.
+        LogError(std::string(refused.what()) + "; the step of " + c->TypeName() + " of \"" +
+                 c->object().name() + "\" was cut short");
+      }
     }
   }
 

@@ -3,11 +3,10 @@
 #include <set>
 #include <string>
 
+#include "engine/core/keys.h"
 #include "engine/core/math.h"
 
 namespace engine {
-
-enum class Key { Space, Return, Escape, Digit1, N, Backspace };
 
 // Pointer and keys as the frame sees them. Backends (or tests) write the state
 // before a frame; the engine clears the per-frame edges after it.

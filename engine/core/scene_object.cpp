@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 
 namespace engine {
 
@@ -95,7 +96,14 @@ bool Component::Invoke(const std::string& name, const OpArg& arg) {
     return false;
   }
   auto fn = it->second;  // the operation may register or replace operations
-  fn(arg);
+  try {
+    fn(arg);
+  } catch (const PreferenceError& refused) {
+    // The store could not take a write (another program held its lock too long):
+    // this one action is refused, the game goes on.
+    LogError(std::string(refused.what()) + "; \"" + name + "\" was refused");
+    return false;
+  }
   return true;
 }
 

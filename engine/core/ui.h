@@ -70,8 +70,9 @@ class TextInput : public Control {
   std::string placeholder;
   std::size_t maxLength = 24;  // in characters (code points)
   bool focused = false;
-  // Appends typed UTF-8 text up to maxLength characters; drops control
-  // characters.
+  // Appends typed UTF-8 text up to maxLength characters. Only whole, valid
+  // characters are kept: broken or malformed sequences and control characters
+  // (C0, DEL and C1) are dropped, so the text is always valid UTF-8.
   void Type(const std::string& utf8);
   void Backspace();
   bool TakesPress() const override { return true; }

@@ -257,6 +257,102 @@ TEST_P(AdFlowOnNetwork, InTheDesktopPlayerTheVideoIsAnOverlayThatCanBeSkipped) {
 INSTANTIATE_TEST_SUITE_P(EachNetwork, AdFlowOnNetwork, ::testing::Values(kGoogle, kKelvane),
                          NetworkName);
 
+TEST_P(AdFlowOnNetwork, RewardThatArrivesDuringAMatchPaysWithoutLeavingIt) {
+  store->SetInt("TotalGames", 3);  // past the help panel
+  Tap();
+  // The player gives up waiting and starts a match while the video still plays.
+  ASSERT_TRUE(runner->Click("Button Reward Back"));
+  ASSERT_TRUE(runner->Click("Button Play"));
+  ASSERT_TRUE(UIManager::Instance->panelGameHUD->ActiveSelf());
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(UIManager::Instance->labelGems->text, "5");
+  EXPECT_TRUE(UIManager::Instance->panelGameHUD->ActiveSelf()) << "the match goes on";
+  EXPECT_FALSE(MainMenuShown());
+  EXPECT_EQ(store->GetInt("TotalGames"), 4);
+}
+
+// A network that never has a video (no load succeeds, or the placement never
+// gets ready), chosen first.
+class AdFlowWithoutVideo : public AdFlow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AdFlowWithoutVideo, RequestEndsAfterTheTimeLimitAndTheNextTapChoosesAgain) {
+  const int silent = GetParam(), other = silent == kGoogle ? kKelvane : kGoogle;
+  const std::string timedOut = std::string("Reward request timed out: no video from \"") +
+                               kNetworkNames[silent] + "\" within ";
+  if (silent == kGoogle)
+    video.ScriptLoadFailures(1 << 20);
+  else
+    placements.SetPlacementsReady(false);
+  StartScene();
+  video.Advance();
+  runner->Step();
+  Pick(silent);
+  Tap();
+  runner->Step(29 * 60);
+  EXPECT_TRUE(Ads().RequestInFlight()) << "still waiting within the limit";
+  Tap();
+  EXPECT_EQ(LogCount("Reward request already in progress"), 1u);
+  runner->Step(2 * 60);
+  EXPECT_FALSE(Ads().RequestInFlight());
+  EXPECT_EQ(LogCount(timedOut + "30 s"), 1u);
+
+  // The abandoned request waits no more: no retries, no video found later.
+  const auto retries = LogCount("ERROR: Reward not loaded");
+  placements.SetPlacementsReady(true);
+  runner->Step(60);
+  EXPECT_EQ(LogCount("ERROR: Reward not loaded"), retries);
+  EXPECT_FALSE(Google().HasPendingCall("ShowRewardAd"));
+  EXPECT_EQ(video.ShowCount() + placements.ShowCount(), 0);
+  if (silent == kKelvane) placements.SetPlacementsReady(false);
+
+  Pick(other);
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_FALSE(Ads().RequestInFlight());
+
+  // The limit is a setting.
+  Ads().requestTimeLimit = 2.5;
+  Pick(silent);
+  Tap();
+  runner->Step(3 * 60);
+  EXPECT_FALSE(Ads().RequestInFlight());
+  EXPECT_EQ(LogCount(timedOut + "2.5 s"), 1u);
+  EXPECT_EQ(Gems(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNetwork, AdFlowWithoutVideo, ::testing::Values(kGoogle, kKelvane),
+                         NetworkName);
+
+TEST_P(AdFlowOnNetwork, AVideoThatPlaysPastTheTimeLimitStillPays) {
+  placements.Hold(true);
+  Ads().requestTimeLimit = 1;
+  Tap();
+  runner->Step(5 * 60);  // the video plays on
+  EXPECT_TRUE(Ads().RequestInFlight());
+  EXPECT_EQ(DebugLog::Get().Count(std::string("Reward request timed out: no video from \"") +
+                                  kNetworkNames[GetParam()] + "\" within 1 s"),
+            0u);
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_FALSE(Ads().RequestInFlight());
+}
+
+TEST_F(AdFlow, AVideoLostBetweenTheReadyCheckAndTheShowEndsTheRequest) {
+  Start();
+  Pick(kGoogle);
+  video.LoseVideoBeforeNextShow();
+  Tap();
+  EXPECT_EQ(LogCount("ERROR: the rewarded video was gone when it was to be shown"), 1u);
+  EXPECT_FALSE(Ads().RequestInFlight()) << "nothing plays, so the request is over";
+  EXPECT_EQ(video.ShowCount(), 0);
+  FinishVideos();  // the next load
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+}
+
 TEST_F(AdFlow, RewardWhileAnotherSceneIsActiveIsDropped) {
   Start();
   store->SetInt("Gems", 2);

@@ -226,3 +226,18 @@ TEST(MainThreadQueue, PostedWorkRunsOnTheNextFrameInOrder) {
   ASSERT_EQ(done.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(done[i], i);
 }
+
+TEST(DebugLog, KeepsABoundedTailOfTheNewestLines) {
+  DebugLog& log = DebugLog::Get();
+  log.Clear();
+  const std::size_t extra = 25;
+  for (std::size_t i = 0; i < DebugLog::kKeptLines + extra; ++i) log.Write(std::to_string(i));
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), DebugLog::kKeptLines);
+  EXPECT_EQ(lines.front(), std::to_string(extra));
+  EXPECT_EQ(lines.back(), std::to_string(DebugLog::kKeptLines + extra - 1));
+  EXPECT_FALSE(log.Contains("0"));
+  EXPECT_EQ(log.Count(std::to_string(extra)), 1u);
+  log.Clear();
+  EXPECT_TRUE(log.Lines().empty());
+}

@@ -40,6 +40,7 @@ struct MatchTestAccess {
   static engine::Quat& startRot(GameManager& g) { return g.startRot; }
   static engine::Color& colourAI(GameManager& g) { return g.colourAI; }
   static bool& popped(GameManager& g) { return g.popped; }
+  static double& lastClick(GameManager& g) { return g.lastClick; }
   static bool CanMove(GameManager& g, int line, int number) { return g.CanMove(line, number); }
   static void NextTurn(GameManager& g) { g.NextTurn(); }
   static bool Plan(GameManager& g) { return g.PlanOpponentTurn(); }

@@ -11,6 +11,7 @@
 #include "engine/backend/desktop/controller_haptics.h"
 #include "engine/backend/desktop/scene_drawer.h"
 #include "engine/backend/desktop/sdl_audio.h"
+#include "engine/backend/desktop/sdl_keys.h"
 #include "engine/backend/desktop/ui_drawer.h"
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
@@ -24,27 +25,6 @@ constexpr double kMinFrameSeconds = 1.0 / 62.0;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
-}
-
-std::optional<Key> KeyOf(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_SPACE:
-      return Key::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return Key::Return;
-    case SDLK_ESCAPE:
-      return Key::Escape;
-    case SDLK_1:
-    case SDLK_KP_1:
-      return Key::Digit1;
-    case SDLK_n:
-      return Key::N;
-    case SDLK_BACKSPACE:
-      return Key::Backspace;
-    default:
-      return std::nullopt;
-  }
 }
 
 SDL_Window* OpenWindow(const PlayerOptions& o, int samples, SDL_GLContext* ctx) {
@@ -324,7 +304,7 @@ void Player::HandleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN: {
       if (blocked) break;
-      const auto k = KeyOf(e.key.keysym.sym);
+      const auto k = KeyOfSdl(e.key.keysym.sym);
       if (k && (!e.key.repeat || *k == Key::Backspace)) engine_->input().PressKey(*k);
       break;
     }

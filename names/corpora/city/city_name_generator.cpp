@@ -1,0 +1,98 @@
+#include "names/corpora/city/city_name_generator.h"
+
+#include <iterator>
+
+namespace Wordloom::Scripts::CityNameGenerators {
+
+namespace {
+
+const char16_t* const kDescriptions[] = {u"new",   u"old",   u"east",  u"west",
+                                         u"north", u"south", u"lower", u"upper"};
+
+const char16_t* const kWorldwide[] = {
+#include "data/cities_worldwide.inc"
+};
+const char16_t* const kAmerican[] = {
+#include "data/cities_american.inc"
+};
+const char16_t* const kChinese[] = {
+#include "data/cities_chinese.inc"
+};
+const char16_t* const kDutch[] = {
+#include "data/cities_dutch.inc"
+};
+const char16_t* const kEnglish[] = {
+#include "data/cities_english.inc"
+};
+const char16_t* const kGerman[] = {
+#include "data/cities_german.inc"
+};
+const char16_t* const kItalian[] = {
+#include "data/cities_italian.inc"
+};
+const char16_t* const kJapanese[] = {
+#include "data/cities_japanese.inc"
+};
+const char16_t* const kRussian[] = {
+#include "data/cities_russian.inc"
+};
+const char16_t* const kSwiss[] = {
+#include "data/cities_swiss.inc"
+};
+
+template <std::size_t N>
+PartDefinition::WordList MakeList(const char16_t* const (&entries)[N]) {
+  return PartDefinition::WordList(std::begin(entries), std::end(entries));
+}
+
+}  // namespace
+
+PartDefinition::SourceMap MakeDescriptionSource() {
+  PartDefinition::SourceMap source(1);
+  source.Add(u"Worldwide", MakeList(kDescriptions));
+  return source;
+}
+
+PartDefinition::SourceMap MakeCitySource() {
+  PartDefinition::SourceMap source(10);
+  source.Add(u"Worldwide", MakeList(kWorldwide));
+  source.Add(u"American", MakeList(kAmerican));
+  source.Add(u"Chinese", MakeList(kChinese));
+  source.Add(u"Dutch", MakeList(kDutch));
+  source.Add(u"English", MakeList(kEnglish));
+  source.Add(u"German", MakeList(kGerman));
+  source.Add(u"Italian", MakeList(kItalian));
+  source.Add(u"Japanese", MakeList(kJapanese));
+  source.Add(u"Russian", MakeList(kRussian));
+  source.Add(u"Swiss", MakeList(kSwiss));
+  return source;
+}
+
+const std::shared_ptr<PartDefinition>& CityNameGenerator::s_description() {
+  static const std::shared_ptr<PartDefinition> part = std::make_shared<PartDefinition>(
+      MakeDescriptionSource(), Mode::Item, 10, MarkovMode::Word, 2);
+  return part;
+}
+
+const std::shared_ptr<PartDefinition>& CityNameGenerator::s_forename() {
+  // The descriptive words come first, as they are declared.
+  s_description();
+  static const std::shared_ptr<PartDefinition> part =
+      std::make_shared<PartDefinition>(MakeCitySource(), Mode::Markov, 14, MarkovMode::Word, 2);
+  return part;
+}
+
+CityNameGenerator::CityNameGenerator() {
+  SetName(u"Name");
+  // Exactly the city part's keys, in their order.
+  std::vector<std::u16string> types;
+  for (const auto& entry : s_forename()->Source()) types.push_back(entry.first);
+  SetSupportedTypes(std::move(types));
+  SetDefinitionFormats({std::make_shared<const DefinitionFormat>(
+                            u"Name", std::vector<Alternative>{Alternative(u"{0}", {s_forename()})}),
+                        std::make_shared<const DefinitionFormat>(
+                            u"New/Old Name", std::vector<Alternative>{Alternative(
+                                                 u"{0} {1}", {s_description(), s_forename()})})});
+}
+
+}  // namespace Wordloom::Scripts::CityNameGenerators
