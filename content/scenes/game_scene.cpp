@@ -183,8 +183,8 @@ struct Builder {
     ui::Button(e, "Button Flag Next", &p, Px(820, 235, 90, 90), ">", unlock, "NextFlag", {},
                ui::Theme().button, 44);
     // The price, with its unit beside it (shown and hidden with the price).
-    auto& price =
-        ui::Label(e, "Label Flag Cost", &p, Px(490, 390, 144, 44), "10", 32, ui::Theme().accent);
+    auto& price = ui::Label(e, "Label Flag Cost", &p, Px(490, 390, 144, 44),
+                            std::to_string(game::kFlagPrice), 32, ui::Theme().accent);
     price.align = engine::TextLabel::Align::Right;
     ui::Label(e, "Label Flag Cost Unit", &price.object(), Px(642, 396, 148, 36), "GEMS", 22,
               ui::Theme().accent)
@@ -241,8 +241,8 @@ struct Builder {
       auto& plate = lock.AddComponent<engine::PanelBackground>();
       plate.rect = Px(x + 8, y + 70, 104, 42);
       plate.color = {0.05f, 0.06f, 0.12f, 0.82f};
-      ui::Label(e, "Lock Text " + n, &lock, Px(x + 8, y + 70, 104, 42), "LOCK 5", 20,
-                ui::Theme().accent);
+      ui::Label(e, "Lock Text " + n, &lock, Px(x + 8, y + 70, 104, 42),
+                "LOCK " + std::to_string(game::kColourPrice), 20, ui::Theme().accent);
       colourButton.imageLock = lock.ref();
     }
     ui::Button(e, "Button Colour Back", &p, Centered(540, 260, 70), "BACK", ui, "ShowPanelMainMenu",

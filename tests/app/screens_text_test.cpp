@@ -161,7 +161,7 @@ TEST_F(ScreensText, TheLockReadsOnEverySwatchColour) {
   int locks = 0;
   for (const auto& pc : l.controls) {
     auto* label = dynamic_cast<const TextLabel*>(pc.control.Get());
-    if (!label || label->text != "LOCK 5") continue;
+    if (!label || label->object().name().rfind("Lock Text ", 0) != 0) continue;
     ++locks;
     // Along the middle of the text's line, where its letters are.
     for (float f : {0.2f, 0.5f, 0.8f}) {

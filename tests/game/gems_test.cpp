@@ -20,9 +20,10 @@ TEST(Gems, SpendingStopsAtZeroAndRisesAtTheTop) {
     std::int32_t after;
   };
   const Case cases[] = {
-      {10, -10, 0},   {12, -10, 2},  {3, -5, 0},          {0, -5, 0},
-      {0, 1, 1},      {7, 5, 12},    {kTop - 2, 5, kTop}, {kTop, 1, kTop},
-      {-4, 1, 0},  // a balance below 0 cannot be stored by the game; it rises from 0
+      {10, -10, 0}, {12, -10, 2},        {3, -5, 0},      {0, -5, 0}, {0, 1, 1},
+      {7, 5, 12},   {kTop - 2, 5, kTop}, {kTop, 1, kTop}, {-4, 1, 0},  // a balance below 0 cannot
+                                                                       // be stored by the game; it
+                                                                       // rises from 0
   };
   for (const auto& c : cases)
     EXPECT_EQ(game::GemsAfter(c.balance, c.change), c.after) << c.balance << " " << c.change;
