@@ -120,6 +120,17 @@ TEST_F(ScreensText, EveryPanelsTextsFitWholeAtEverySize) {
 
 namespace {
 
+TEST_F(ScreensText, TheSplashAndTheDisclaimerFitToo) {
+  for (const char* scene : {"Splash", "Disclaimer"}) {
+    ASSERT_TRUE(runner.Load(scene));
+    runner.Step();
+    if (std::string(scene) == "Disclaimer")
+      for (auto* o : e.Objects())
+        if (o->name() == "Button OK") o->SetActive(true);  // shown once agreed
+    CheckTexts(scene);
+  }
+}
+
 // Contrast of two opaque colours as the readability guidelines for the web
 // reckon it: 1 (none) to 21 (black on white).
 double Contrast(const Color& a, const Color& b) {
