@@ -155,24 +155,8 @@ void GoogleAdManager::HandleRewardedAdClosed(RewardedVideo*, const EventArgs&) {
 void GoogleAdManager::HandleUserEarnedReward(RewardedVideo*, const Reward& args) {
   engine::Log("HandleRewardedAdRewarded event received for " + FormatAmount(args.Amount) + " " +
               args.Type);
-  if (AdManager* ads = ParentAdManager())
-    ads->GiveReward();
-  else
-    engine::LogError("\"" + object().name() + "\" has no ad manager above it to pay the reward");
+  PayReward();
   RequestReward();
-}
-
-AdManager* GoogleAdManager::ParentAdManager() const {
-  engine::SceneObject* parent = object().Parent();
-  return parent ? parent->GetComponent<AdManager>() : nullptr;
-}
-
-void GoogleAdManager::EndRequest() {
-  if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
-}
-
-void GoogleAdManager::VideoStarted() {
-  if (AdManager* ads = ParentAdManager()) ads->RewardVideoStarted(*this);
 }
 
 }  // namespace game

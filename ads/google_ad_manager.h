@@ -5,12 +5,11 @@
 #include <mutex>
 #include <string>
 
+#include "ads/ad_network_manager.h"
 #include "engine/ads_services/rewarded_video.h"
 #include "engine/core/scene_object.h"
 
 namespace game {
-
-class AdManager;
 
 // Connects the first network's rewarded-video service to the ad manager of the
 // parent object. It keeps a video loading from the first frame on, shows one on
@@ -21,7 +20,7 @@ class AdManager;
 // log run there; the rewarded event (and the end of the video) is handed to the
 // main thread through a queue that this manager drains in its per-frame step,
 // the only datum the two threads share.
-class GoogleAdManager : public engine::Component {
+class GoogleAdManager : public AdNetworkManager {
  public:
   using RewardedVideo = engine::ads_services::RewardedVideo;
   using EventArgs = engine::ads_services::EventArgs;
@@ -64,9 +63,6 @@ class GoogleAdManager : public engine::Component {
 
   void RequestReward();
   void SubscribeRewardAdEvents(bool subscribe);
-  AdManager* ParentAdManager() const;
-  void EndRequest();
-  void VideoStarted();
   bool MissingAdUnitId() const;
 
   RewardedVideo* rewardAd = nullptr;

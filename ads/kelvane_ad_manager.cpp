@@ -74,23 +74,7 @@ void KelvaneAdManager::AdCallbackHandler(ShowResult result) {
 }
 
 void KelvaneAdManager::GiveReward() {
-  if (AdManager* ads = ParentAdManager())
-    ads->GiveReward();
-  else
-    engine::LogError("\"" + object().name() + "\" has no ad manager above it to pay the reward");
-}
-
-AdManager* KelvaneAdManager::ParentAdManager() const {
-  engine::SceneObject* parent = object().Parent();
-  return parent ? parent->GetComponent<AdManager>() : nullptr;
-}
-
-void KelvaneAdManager::EndRequest() {
-  if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
-}
-
-void KelvaneAdManager::VideoStarted() {
-  if (AdManager* ads = ParentAdManager()) ads->RewardVideoStarted(*this);
+  PayReward();
 }
 
 }  // namespace game
