@@ -10,7 +10,7 @@
 
 namespace game {
 
-using engine::ads_services::AdRequest;
+using platform::ads::AdRequest;
 
 std::string FormatAmount(double amount) {
   if (std::isnan(amount)) return "NaN";

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ads/ad_network_manager.h"
-#include "engine/ads_services/rewarded_video.h"
 #include "engine/core/scene_object.h"
+#include "platform/ads/rewarded_video.h"
 
 namespace game {
 
@@ -22,9 +22,9 @@ namespace game {
 // the only datum the two threads share.
 class GoogleAdManager : public AdNetworkManager {
  public:
-  using RewardedVideo = engine::ads_services::RewardedVideo;
-  using EventArgs = engine::ads_services::EventArgs;
-  using Reward = engine::ads_services::Reward;
+  using RewardedVideo = platform::ads::RewardedVideo;
+  using EventArgs = platform::ads::EventArgs;
+  using Reward = platform::ads::Reward;
 
   GoogleAdManager();
   ~GoogleAdManager() override;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-namespace svc = engine::ads_services;
+namespace svc = platform::ads;
 
 KelvaneAdManager::KelvaneAdManager() {
   RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });

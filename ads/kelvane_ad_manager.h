@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ads/ad_network_manager.h"
-#include "engine/ads_services/placement_ads.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
+#include "platform/ads/placement_ads.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ enum class AppStore : std::int32_t { ANDROID = 0, IOS = 1, EDITOR = 2 };
 // and reports a video watched to its end. Everything runs on the main thread.
 class KelvaneAdManager : public AdNetworkManager {
  public:
-  using ShowResult = engine::ads_services::ShowResult;
+  using ShowResult = platform::ads::ShowResult;
 
   KelvaneAdManager();
 

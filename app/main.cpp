@@ -13,12 +13,10 @@
 #include "content/app_content.h"
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
-#ifdef BP_HAVE_ADS
-#include "engine/ads_services/service_host.h"
-#endif
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/prefs/preference_store.h"
+#include "platform/ads/service_host.h"
 
 namespace {
 
@@ -57,10 +55,8 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
 
   content::RegisterAll(player.engine());
   content::RegisterFlagPictures(player.engine().resources(), true);
-#ifdef BP_HAVE_ADS
   // A rewarded video is a modal window with a countdown that the player can close.
-  engine::ads_services::PresentVideosAsOverlays(player.engine());
-#endif
+  platform::ads::PresentVideosAsOverlays(player.engine());
   if (!player.engine().LoadSceneNow(opt.scene)) return 1;
 
   app::ScriptRunner runner(player, std::move(script));

@@ -1,16 +1,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/match/match_content.h"
-#include "engine/core/engine.h"
-#ifdef BP_HAVE_ADS
 #include "content/ads/ad_content.h"
-#endif
+#include "content/match/match_content.h"
 #include "content/scenes/fade.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/core/animator.h"
 #include "engine/core/binding.h"
+#include "engine/core/engine.h"
 #include "engine/core/ui.h"
 #include "game/match/game_manager.h"
 #include "game/screens/colour_button.h"
@@ -293,10 +291,8 @@ struct Builder {
 
 void BuildGameScene(engine::Engine& e) {
   BuildMatchObjects(e);
-#ifdef BP_HAVE_ADS
   // Kept across loads: the copy built by a reload removes itself.
   BuildAdManager(e);
-#endif
 
   auto& ui = e.CreateObject("UI Manager").AddComponent<game::UIManager>();
   ui.storeUrl = ui::FromEnvironment("BUBBLEPOP_STORE_URL", ui.storeUrl);

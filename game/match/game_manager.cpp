@@ -360,7 +360,7 @@ void GameManager::OnFrame() {
     if (engine::SceneObject* o = engine().Find("Key Cursor")) keyCursor = o->ref();
   // 2. the developer's start key, at any time
   if (engine().input().KeyPressed(kStartMatchKey)) StartGame();
-  // 3.
+  // 3. nothing more until a match is in play
   if (GameFinished || !GameStarted) return;
   // 4. whose input counts this frame
   if ((TurnPlayer || GameMode == GameType::FREE) &&
@@ -385,7 +385,7 @@ void GameManager::OnFrame() {
                 engine::Transform::Space::World);
     }
   }
-  // 7.
+  // 7. where the next frame's drag starts from
   mPrevPos = proxy.Position();
   // 8. ease back to the untilted rotation
   const double idle = engine().NowMs() - lastClick;
@@ -394,7 +394,7 @@ void GameManager::OnFrame() {
         engine::Slerp(bt.Rotation(), startRot, static_cast<float>(engine().DeltaTime() * 0.5)));
   // 9. the player's time-out
   if (TurnPlayer && idle > 20000) NextTurn();
-  // 10.
+  // 10. a released pointer may drag again
   if (in.PointerReleased()) popped = false;
 }
 

@@ -8,9 +8,7 @@
 #include <future>
 #include <thread>
 
-#ifdef BP_HAVE_ADS
 #include "ads/ad_manager.h"
-#endif
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/ui.h"
@@ -470,7 +468,6 @@ TEST(TwoCopiesOnOneStore, NeitherChargesTwiceNorSellsTwoForOnePriceAndNoRewardIs
        [](engine::PreferenceStore& s) { OtherCopyBuys(s, "FreeModeUnlocked", 5); },
        5,
        {{"FreeModeUnlocked", 1}}},
-#ifdef BP_HAVE_ADS
       {"both are paid a reward",
        10,
        [] {
@@ -485,7 +482,6 @@ TEST(TwoCopiesOnOneStore, NeitherChargesTwiceNorSellsTwoForOnePriceAndNoRewardIs
        },
        20,
        {}},
-#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,10 +1,10 @@
-#include "engine/ads_services/rewarded_video.h"
+#include "platform/ads/rewarded_video.h"
 
 #include <utility>
 
 #include "engine/core/log.h"
 
-namespace engine::ads_services {
+namespace platform::ads {
 
 RewardedVideo& RewardedVideo::Instance() {
   static RewardedVideo video;
@@ -15,7 +15,7 @@ RewardedVideo::RewardedVideo() {
   // The service thread may still be inside a handler that logs while the process
   // exits. Statics go in the reverse order of their making, so the log is made
   // first: it then outlives this object, whose destructor joins the thread.
-  DebugLog::Get();
+  engine::DebugLog::Get();
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -79,7 +79,7 @@ bool RewardedVideo::Show() {
 }
 
 void RewardedVideo::PresentOn(ServiceHost& host) {
-  host_ = Ref<ServiceHost>(&host);
+  host_ = engine::Ref<ServiceHost>(&host);
 }
 
 void RewardedVideo::Run() {
@@ -196,7 +196,7 @@ void RewardedVideo::ResetForTest() {
     lastAdUnitId_.clear();
     observer_ = nullptr;
   }
-  host_ = Ref<ServiceHost>();
+  host_ = engine::Ref<ServiceHost>();
   Loaded.Clear();
   Opening.Clear();
   Rewarded.Clear();
@@ -223,4 +223,4 @@ std::string RewardedVideo::LastAdUnitId() const {
   return lastAdUnitId_;
 }
 
-}  // namespace engine::ads_services
+}  // namespace platform::ads

@@ -1,10 +1,10 @@
-#include "engine/ads_services/service_host.h"
+#include "platform/ads/service_host.h"
 
 #include <cmath>
 
-#include "engine/ads_services/rewarded_video.h"
+#include "platform/ads/rewarded_video.h"
 
-namespace engine::ads_services {
+namespace platform::ads {
 
 VideoOverlay::VideoOverlay(std::string title, double seconds,
                            std::function<void(VideoOutcome)> onEnd)
@@ -33,9 +33,9 @@ void VideoOverlay::End(VideoOutcome outcome) {
   if (onEnd) onEnd(outcome);
 }
 
-ServiceHost& ServiceHost::For(Engine& engine) {
+ServiceHost& ServiceHost::For(engine::Engine& engine) {
   if (auto* host = engine.FindComponent<ServiceHost>()) return *host;
-  SceneObject& obj = engine.CreateObject(kObjectName);
+  engine::SceneObject& obj = engine.CreateObject(kObjectName);
   engine.KeepAcrossLoads(obj);
   return obj.AddComponent<ServiceHost>();
 }
@@ -68,11 +68,11 @@ void ServiceHost::OnFrame() {
   }
 }
 
-void PresentVideosAsOverlays(Engine& engine, double seconds) {
+void PresentVideosAsOverlays(engine::Engine& engine, double seconds) {
   ServiceHost& host = ServiceHost::For(engine);
   host.presentOverlays = true;
   host.videoSeconds = seconds;
   RewardedVideo::Instance().PresentOn(host);
 }
 
-}  // namespace engine::ads_services
+}  // namespace platform::ads

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ads_services/service_host.h"
 #include "engine/core/scene_object.h"
+#include "platform/ads/service_host.h"
 
-namespace engine::ads_services {
+namespace platform::ads {
 
 // Stand-in for the first ad network: rewarded videos by ad-unit id. The service
 // keeps one rewarded-video object for the whole process and raises its events on
@@ -97,25 +97,22 @@ class RewardedVideo {
   // Shown videos become modal overlays of this host's engine (main thread).
   void PresentOn(ServiceHost& host);
 
-  // ---- test controls ----
-  // The next `count` loads fail (0: none of them).
+  RewardedVideo(const RewardedVideo&) = delete;
+  RewardedVideo& operator=(const RewardedVideo&) = delete;
+
+ private:
+  template <class>
+  friend class AdEvent;
+  // What tests script, hold and count: reached through RewardedVideoTesting
+  // (platform/ads/testing.h).
+  friend class RewardedVideoTesting;
   void ScriptLoadFailures(int count);
-  // The outcome of the next shown video that follows no overlay; queued in order.
   void ScriptVideo(VideoOutcome outcome);
-  // What a completed video grants.
   void SetReward(Reward reward);
-  // The next Show finds its video gone, as when a load fails between the
-  // caller's ready check and the show.
   void LoseVideoBeforeNextShow();
-  // While held, the service thread keeps every load and event back until Advance.
   void Hold(bool held);
-  // Lets the service thread run everything handed to it so far and waits until
-  // it has raised those events and their handlers have returned.
   void Advance();
-  // Back to a fresh service: no video, no handlers, no script, not held.
   void ResetForTest();
-  // Called after every change of the handlers of any event, on the thread that
-  // made the change.
   void SetSubscriptionObserver(std::function<void()> observer);
 
   std::thread::id EventThread() const { return thread_.get_id(); }
@@ -123,12 +120,6 @@ class RewardedVideo {
   int ShowCount() const;
   std::string LastAdUnitId() const;
 
-  RewardedVideo(const RewardedVideo&) = delete;
-  RewardedVideo& operator=(const RewardedVideo&) = delete;
-
- private:
-  template <class>
-  friend class AdEvent;
   RewardedVideo();
   ~RewardedVideo();
 
@@ -162,7 +153,7 @@ class RewardedVideo {
   int shows_ = 0;
   std::string lastAdUnitId_;
   std::function<void()> observer_;
-  Ref<ServiceHost> host_;  // main thread only
+  engine::Ref<ServiceHost> host_;  // main thread only
   std::thread thread_;
 };
 
@@ -213,4 +204,4 @@ void AdEvent<Args>::Clear() {
   entries_.clear();
 }
 
-}  // namespace engine::ads_services
+}  // namespace platform::ads

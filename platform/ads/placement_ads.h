@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads_services/service_host.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "platform/ads/service_host.h"
 
-namespace engine::ads_services {
+namespace platform::ads {
 
 // Stand-in for the second ad network: videos by placement id. Initialising it
 // binds it to an engine; its finish callbacks are delivered on that engine's
@@ -59,7 +59,7 @@ class PlacementAds {
 
   // Starts initialising for `gameId`; readiness follows in a later frame. An
   // empty game id is a logged error and leaves the service uninitialised.
-  void Initialize(Engine& engine, const std::string& gameId, bool testMode);
+  void Initialize(engine::Engine& engine, const std::string& gameId, bool testMode);
   bool IsInitialized() const;
   // False until the service has a video for the placement, also before
   // initialisation has completed.
@@ -67,25 +67,6 @@ class PlacementAds {
   // None (null) until initialised, then what the placement offers.
   std::shared_ptr<PlacementContent> GetPlacementContent(const std::string& placementId) const;
 
-  // ---- test controls ----
-  // Whether initialised placements have a video (default true).
-  void SetPlacementsReady(bool ready);
-  // What initialised placements offer (default: showable content).
-  void SetContentKind(ContentKind kind);
-  // The outcome of the next shown video that follows no overlay; queued in order.
-  void ScriptVideo(VideoOutcome outcome);
-  // While held, scripted videos keep playing until Advance.
-  void Hold(bool held);
-  // Ends the held videos; their callbacks come in the host's next per-frame step.
-  void Advance();
-  void ResetForTest();
-
-  struct InitializeCall {
-    std::string gameId;
-    bool testMode;
-  };
-  const std::vector<InitializeCall>& InitializeCalls() const { return initializeCalls_; }
-  int ShowCount() const { return shows_; }
   bool TestMode() const { return testMode_; }
 
   PlacementAds(const PlacementAds&) = delete;
@@ -93,6 +74,22 @@ class PlacementAds {
 
  private:
   friend class ShowablePlacementContent;
+  // What tests script, hold and count: reached through PlacementAdsTesting
+  // (platform/ads/testing.h).
+  friend class PlacementAdsTesting;
+  void SetPlacementsReady(bool ready);
+  void SetContentKind(ContentKind kind);
+  void ScriptVideo(VideoOutcome outcome);
+  void Hold(bool held);
+  void Advance();
+  void ResetForTest();
+  struct InitializeCall {
+    std::string gameId;
+    bool testMode;
+  };
+  const std::vector<InitializeCall>& InitializeCalls() const { return initializeCalls_; }
+  int ShowCount() const { return shows_; }
+
   PlacementAds() = default;
   void ShowVideo(const std::string& placementId, ShowablePlacementContent::FinishCallback cb);
   static ShowResult ResultOf(VideoOutcome outcome);
@@ -101,7 +98,7 @@ class PlacementAds {
     VideoOutcome outcome;
     ShowablePlacementContent::FinishCallback callback;
   };
-  Ref<ServiceHost> host_;
+  engine::Ref<ServiceHost> host_;
   bool initialized_ = false;
   bool testMode_ = false;
   std::uint64_t initGeneration_ = 0;
@@ -114,4 +111,4 @@ class PlacementAds {
   int shows_ = 0;
 };
 
-}  // namespace engine::ads_services
+}  // namespace platform::ads

@@ -10,7 +10,7 @@
 #include "engine/core/overlay.h"
 #include "engine/core/scene_object.h"
 
-namespace engine::ads_services {
+namespace platform::ads {
 
 // How a shown video ends, seen from the service.
 enum class VideoOutcome { Completes, Skipped, Fails };
@@ -18,7 +18,7 @@ enum class VideoOutcome { Completes, Skipped, Fails };
 // A shown video in the desktop player: a modal overlay with a countdown on the
 // frame clock. Closing it before the countdown ends is a skip. `onEnd` runs
 // exactly once, on the main thread.
-class VideoOverlay : public ModalOverlay {
+class VideoOverlay : public engine::ModalOverlay {
  public:
   VideoOverlay(std::string title, double seconds, std::function<void(VideoOutcome)> onEnd);
 
@@ -44,12 +44,12 @@ class VideoOverlay : public ModalOverlay {
 // The main-thread side of the ad services for one engine: a hidden object kept
 // across scene loads whose per-frame step runs the services' queued main-thread
 // work and the countdowns of shown videos. Everything here is main thread only.
-class ServiceHost : public Component {
+class ServiceHost : public engine::Component {
  public:
   static constexpr const char* kObjectName = "[ad services]";
 
   // The engine's host, created on first use.
-  static ServiceHost& For(Engine& engine);
+  static ServiceHost& For(engine::Engine& engine);
 
   // Runs `work` in this host's next per-frame step, in the order handed in.
   void Defer(std::function<void()> work);
@@ -72,6 +72,6 @@ class ServiceHost : public Component {
 
 // The desktop player's choice: from now on videos of both services shown in
 // this engine are modal overlays with a countdown of `seconds`.
-void PresentVideosAsOverlays(Engine& engine, double seconds = 5.0);
+void PresentVideosAsOverlays(engine::Engine& engine, double seconds = 5.0);
 
-}  // namespace engine::ads_services
+}  // namespace platform::ads

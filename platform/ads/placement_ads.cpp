@@ -1,8 +1,8 @@
-#include "engine/ads_services/placement_ads.h"
+#include "platform/ads/placement_ads.h"
 
 #include "engine/core/log.h"
 
-namespace engine::ads_services {
+namespace platform::ads {
 
 PlacementAds& PlacementAds::Instance() {
   static PlacementAds ads;
@@ -13,14 +13,14 @@ void ShowablePlacementContent::Show(FinishCallback finished) {
   PlacementAds::Instance().ShowVideo(PlacementId(), std::move(finished));
 }
 
-void PlacementAds::Initialize(Engine& engine, const std::string& gameId, bool testMode) {
+void PlacementAds::Initialize(engine::Engine& engine, const std::string& gameId, bool testMode) {
   initializeCalls_.push_back({gameId, testMode});
   if (gameId.empty()) {
-    LogError("placement ads cannot initialise without a game id");
+    engine::LogError("placement ads cannot initialise without a game id");
     return;
   }
   ServiceHost& host = ServiceHost::For(engine);
-  host_ = Ref<ServiceHost>(&host);
+  host_ = engine::Ref<ServiceHost>(&host);
   testMode_ = testMode;
   initialized_ = false;
   const std::uint64_t generation = ++initGeneration_;
@@ -75,7 +75,7 @@ void PlacementAds::ShowVideo(const std::string& placementId,
   ++shows_;
   if (host->presentOverlays) {
     const std::string title = testMode_ ? "Rewarded video (test)" : "Rewarded video";
-    Ref<ServiceHost> hostRef(host);
+    engine::Ref<ServiceHost> hostRef(host);
     host->ShowOverlay(title, [hostRef, cb](VideoOutcome outcome) {
       if (ServiceHost* h = hostRef.Get()) h->Defer([cb, outcome] { cb(ResultOf(outcome)); });
     });
@@ -117,7 +117,7 @@ void PlacementAds::Advance() {
 }
 
 void PlacementAds::ResetForTest() {
-  host_ = Ref<ServiceHost>();
+  host_ = engine::Ref<ServiceHost>();
   initialized_ = false;
   testMode_ = false;
   ++initGeneration_;
@@ -130,4 +130,4 @@ void PlacementAds::ResetForTest() {
   shows_ = 0;
 }
 
-}  // namespace engine::ads_services
+}  // namespace platform::ads
