@@ -138,6 +138,11 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
 }
 
 std::vector<Command> LoadScript(const std::filesystem::path& file) {
+  // A directory opens as a stream that reads as empty, which would pass for a
+  // script that does nothing.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw ScriptError("the script " + file.string() + " is a directory, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptError("cannot read the script " + file.string());
   std::ostringstream s;

@@ -27,6 +27,7 @@ game::LevelChanger& BuildLevelChanger(engine::Engine& e) {
 
   auto& curtain = obj.AddComponent<engine::Image>();
   curtain.rect = {0, 0, 1, 1};
+  curtain.anchor = engine::UiAnchor::Stretch;
   curtain.tint = {0, 0, 0, 0};
   auto& fade = obj.AddComponent<FadeCurtain>();
   fade.animator = &animator;

@@ -95,14 +95,19 @@ struct Builder {
   SceneObject& GameHUD() {
     auto& p = e.CreateObject("Panel Game HUD", &canvas);  // no background: the board shows
     p.SetActive(false);
+    // The flags keep to their corners and the name card to the top between
+    // them, whatever the window's shape.
     auto& mine = ui::Image(e, "Flag Player", &p, Px(30, 24, 150, 100));
+    mine.anchor = engine::UiAnchor::TopLeft;
     auto& theirs = ui::Image(e, "Flag Opponent", &p, Px(1100, 24, 150, 100));
+    theirs.anchor = engine::UiAnchor::TopRight;
     ui.flagPlayer = mine.object().ref();
     ui.flagOpponent = theirs.object().ref();
 
     auto& card = e.CreateObject("Name Card", &p);
     auto& cardBg = card.AddComponent<engine::PanelBackground>();
     cardBg.rect = Centered(24, 520, 80);
+    cardBg.anchor = engine::UiAnchor::Top;
     cardBg.color = ui::Theme().panel;
     auto& cardAnim = card.AddComponent<engine::Animator>();
     engine::Animator::Clip slide;
@@ -111,13 +116,16 @@ struct Builder {
     cardAnim.AddClip("Animate", std::move(slide));
     ui.nameCard = card.ref();
     ui.labelName = &ui::Label(e, "Label Name", &card, Centered(34, 500, 60), "", 36);
+    ui.labelName->anchor = engine::UiAnchor::Top;
 
     auto& endTurn = ui::Button(e, "Button End Turn", &p, Centered(610, 320, 80), "END TURN", ui,
                                "EndTurnClicked", {}, ui::Theme().buttonAlt);
+    endTurn.anchor = engine::UiAnchor::Bottom;
     endTurn.object().SetActive(false);
     ui.buttonEndTurn = endTurn.object().ref();
-    ui::Button(e, "Button Pause", &p, Px(1180, 630, 80, 70), "II", ui, "ShowPanelPause", {},
-               ui::Theme().panel, 32);
+    auto& pause = ui::Button(e, "Button Pause", &p, Px(1180, 630, 80, 70), "II", ui,
+                             "ShowPanelPause", {}, ui::Theme().panel, 32);
+    pause.anchor = engine::UiAnchor::BottomRight;
     return p;
   }
 
@@ -172,14 +180,19 @@ struct Builder {
                ui::Theme().button, 44);
     ui::Button(e, "Button Flag Next", &p, Px(820, 235, 90, 90), ">", unlock, "NextFlag", {},
                ui::Theme().button, 44);
-    auto& price =
-        ui::Label(e, "Label Flag Cost", &p, Centered(390, 300, 44), "10", 32, ui::Theme().accent);
+    // The price, with its unit beside it (shown and hidden with the price).
+    auto& price = ui::Label(e, "Label Flag Cost", &p, Px(490, 390, 144, 44),
+                            std::to_string(game::kFlagPrice), 32, ui::Theme().accent);
+    price.align = engine::TextLabel::Align::Right;
+    ui::Label(e, "Label Flag Cost Unit", &price.object(), Px(642, 396, 148, 36), "GEMS", 22,
+              ui::Theme().accent)
+        .align = engine::TextLabel::Align::Left;
     unlock.labelGemCostFlag = &price;
     // The chooser's action label lies over the choose button and names its action.
     auto& select =
         ui::Button(e, "Button Flag Select", &p, Centered(450, 300, 80), "", unlock, "SelectFlag");
     unlock.labelChooseFlag =
-        &ui::Label(e, "Label Flag Choose", &select.object(), Centered(460, 300, 60), "CHOOSE", 34);
+        &ui::Label(e, "Label Flag Choose", &select.object(), Centered(460, 300, 60), "CHOOSE", 30);
     ui::Button(e, "Button Flag Reset", &p, Px(340, 570, 200, 64), "MY FLAG", unlock, "ResetFlag",
                {}, ui::Theme().buttonAlt, 24);
     ui::Button(e, "Button Flag Back", &p, Px(740, 570, 200, 64), "BACK", ui, "ShowPanelMainMenu",
@@ -221,9 +234,14 @@ struct Builder {
       button.onClick =
           engine::Binding{engine::Ref<engine::Component>(&colourButton), "Clicked", {}};
       colourButton.imageSwatch = &ui::Image(e, "Swatch " + n, &swatch, Px(x + 8, y + 8, 104, 104));
-      auto& lock = ui::Label(e, "Lock " + n, &swatch, Px(x + 8, y + 70, 104, 42), "LOCK 5", 20,
-                             ui::Theme().accent);
-      colourButton.imageLock = lock.object().ref();
+      // The lock on a dark plate of its own, readable on every swatch colour.
+      auto& lock = e.CreateObject("Lock " + n, &swatch);
+      auto& plate = lock.AddComponent<engine::PanelBackground>();
+      plate.rect = Px(x + 8, y + 70, 104, 42);
+      plate.color = {0.05f, 0.06f, 0.12f, 0.82f};
+      ui::Label(e, "Lock Text " + n, &lock, Px(x + 8, y + 70, 104, 42),
+                "LOCK " + std::to_string(game::kColourPrice), 20, ui::Theme().accent);
+      colourButton.imageLock = lock.ref();
     }
     ui::Button(e, "Button Colour Back", &p, Centered(540, 260, 70), "BACK", ui, "ShowPanelMainMenu",
                {}, ui::Theme().buttonAlt);
@@ -302,7 +320,9 @@ void BuildGameScene(engine::Engine& e) {
   auto& gems =
       ui::Label(e, "Gem Counter", &canvas, Px(1090, 20, 110, 50), "0", 34, ui::Theme().accent);
   gems.align = engine::TextLabel::Align::Right;
-  ui::Label(e, "Label Gems Caption", &gems.object(), Px(1205, 28, 60, 40), "GEMS", 20);
+  gems.anchor = engine::UiAnchor::TopRight;
+  ui::Label(e, "Label Gems Caption", &gems.object(), Px(1205, 28, 60, 40), "GEMS", 20).anchor =
+      engine::UiAnchor::TopRight;
   ui.labelGems = &gems;
 
   BuildLevelChanger(e);

@@ -11,16 +11,42 @@
 
 namespace engine {
 
-// Where a control sits: a rectangle in fractions of the screen, origin at the
-// top-left corner (screen layout reads top-down, unlike screen points).
+// Controls are laid out on a reference screen of this size in pixels.
+inline constexpr float kUiReferenceWidth = 1280.0f;
+inline constexpr float kUiReferenceHeight = 720.0f;
+
+// Where a control sits: a rectangle in fractions of the reference screen,
+// origin at the top-left corner (screen layout reads top-down, unlike screen
+// points).
 struct UiRect {
   float x = 0, y = 0, w = 1, h = 1;
+};
+
+// What a control keeps to when the window's shape is not the reference
+// screen's. Every anchored control keeps its shape and scales with the window
+// by one factor (the reference screen fitted into the window): a centred one
+// keeps its distance to the window's centre, one at an edge or corner its
+// distance to that edge or corner, so nothing is squeezed and a corner's
+// controls stay in their corner. A stretched control covers the same fraction
+// of the window whatever its shape (curtains, backdrops).
+enum class UiAnchor {
+  Center,
+  Top,
+  Bottom,
+  Left,
+  Right,
+  TopLeft,
+  TopRight,
+  BottomLeft,
+  BottomRight,
+  Stretch,
 };
 
 class Control : public Component {
  public:
   UiRect rect;
-  float fontSize = 28;  // pixels at a 720-pixel-high screen
+  UiAnchor anchor = UiAnchor::Center;
+  float fontSize = 28;  // pixels on the reference screen
   Color color{1, 1, 1, 1};
   // Whether a press of the pointer lands on this control (and not on what lies
   // behind it), and what a whole press (down and up on it) does.
