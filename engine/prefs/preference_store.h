@@ -78,11 +78,11 @@ struct StoreLockWait {
 // SQLite-backed store. `path` is the database file; its folder is created when
 // missing. A file that is not a readable store is renamed to
 // "<path>.damaged-<timestamp>" and a fresh store is started; the rename is
-// reported through `damaged_note` (if given) so the caller can log it. A lock
+// reported through `damagedNote` (if given) so the caller can log it. A lock
 // that another program still holds when the wait ends at the start does not
 // stop the store from opening: it is reported, and each write waits again.
 std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem::path& path,
-                                                           std::string* damaged_note = nullptr,
+                                                           std::string* damagedNote = nullptr,
                                                            StoreLockWait lockWait = {});
 
 // Where an app's store lives unless told otherwise: $<overrideVariable> if set,

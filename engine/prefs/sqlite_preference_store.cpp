@@ -281,14 +281,14 @@ Inspection Inspect(Connection& connection) {
     if (auto verdict = connection.Single("PRAGMA integrity_check", action); verdict != "ok") {
       return {false, "it failed the integrity check: " + FirstProblem(verdict.value_or(""))};
     }
-    const std::string application_id =
+    const std::string applicationId =
         connection.Single("PRAGMA application_id", action).value_or("");
     const std::string version = connection.Single("PRAGMA user_version", action).value_or("");
     const std::string objects =
         connection.Single("SELECT count(*) FROM sqlite_master", action).value_or("");
-    if (objects == "0" && application_id == "0" && version == "0") return {true, std::nullopt};
-    if (application_id != std::to_string(kApplicationId)) {
-      return {false, "it is not a preference store (application id " + application_id + ")"};
+    if (objects == "0" && applicationId == "0" && version == "0") return {true, std::nullopt};
+    if (applicationId != std::to_string(kApplicationId)) {
+      return {false, "it is not a preference store (application id " + applicationId + ")"};
     }
     if (version != std::to_string(kSchemaVersion)) {
       return {false, "it has an unknown layout version " + version};
@@ -451,24 +451,24 @@ class SqlitePreferenceStore final : public PreferenceStore {
  protected:
   void BeginGroup() override {
     std::lock_guard lock(mutex_);
-    if (group_depth_ == 0) {
+    if (groupDepth_ == 0) {
       const int rc =
           sqlite3_exec(connection_.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) FailGroup(rc, "begin a group of writes in");
     }
-    ++group_depth_;
+    ++groupDepth_;
   }
 
   void EndGroup(bool commit) override {
     std::lock_guard lock(mutex_);
-    if (group_depth_ == 0) return;
+    if (groupDepth_ == 0) return;
     if (!commit) {
       // Abandoned (an exception is on its way): undo the whole outermost group.
-      group_depth_ = 0;
+      groupDepth_ = 0;
       sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
       return;
     }
-    if (--group_depth_ > 0) return;
+    if (--groupDepth_ > 0) return;
     const int rc = sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       // The cause is told, not what the clean-up says; a failed commit may have
@@ -481,7 +481,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   }
 
  private:
-  int group_depth_ = 0;
+  int groupDepth_ = 0;
 
   [[noreturn]] void FailGroup(int rc, const std::string& action) const {
     FailGroup(rc, sqlite3_errmsg(connection_.handle()), action);
@@ -526,10 +526,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Outside a group each statement commits on its own, so a write that
   // returned is already durable; inside one it waits for the group's commit.
   template <typename BindValue>
-  void Write(const std::string& key, BindValue bind_value) {
+  void Write(const std::string& key, BindValue bindValue) {
     StatementReset reset(upsert_.get());
     BindKey(upsert_.get(), key, "write");
-    if (const int rc = bind_value(upsert_.get()); rc != SQLITE_OK) Fail(rc, "write", key);
+    if (const int rc = bindValue(upsert_.get()); rc != SQLITE_OK) Fail(rc, "write", key);
     if (const int rc = sqlite3_step(upsert_.get()); rc != SQLITE_DONE) Fail(rc, "write", key);
   }
 
@@ -542,9 +542,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
 }  // namespace
 
 std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
-                                                           std::string* damaged_note,
+                                                           std::string* damagedNote,
                                                            StoreLockWait lockWait) {
-  if (damaged_note) damaged_note->clear();
+  if (damagedNote) damagedNote->clear();
   if (path.empty()) throw PreferenceError("The preference store path is empty");
 
   std::error_code ec;
@@ -602,8 +602,8 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
                           damage.reason);
   }
   if (!note.empty()) {
-    if (damaged_note) {
-      *damaged_note = std::move(note);
+    if (damagedNote) {
+      *damagedNote = std::move(note);
     } else {
       std::cerr << note << '\n';
     }

@@ -18,9 +18,9 @@ T& Live(T* instance, const char* what) {
 }  // namespace
 
 AppHarness::AppHarness(AppOptions options)
-    : prefs_(options.prefs ? std::move(options.prefs)
-                           : std::shared_ptr<engine::PreferenceStore>(
-                                 engine::MakeMemoryPreferenceStore())) {
+    : prefs_(options.prefs
+                 ? std::move(options.prefs)
+                 : std::shared_ptr<engine::PreferenceStore>(engine::MakeMemoryPreferenceStore())) {
   engine::headless::Runner::Options o;
   o.seed = options.seed;
   o.prefs = prefs_;
