@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "names/corpora/word_lists.h"
+
 namespace Wordloom::Scripts::CityNameGenerators {
 
 namespace {
@@ -40,31 +42,26 @@ const char16_t* const kSwiss[] = {
 #include "data/cities_swiss.inc"
 };
 
-template <std::size_t N>
-PartDefinition::WordList MakeList(const char16_t* const (&entries)[N]) {
-  return PartDefinition::WordList(std::begin(entries), std::end(entries));
-}
-
 }  // namespace
 
 PartDefinition::SourceMap MakeDescriptionSource() {
   PartDefinition::SourceMap source(1);
-  source.Add(u"Worldwide", MakeList(kDescriptions));
+  source.Add(u"Worldwide", Corpora::ToWordList(kDescriptions));
   return source;
 }
 
 PartDefinition::SourceMap MakeCitySource() {
   PartDefinition::SourceMap source(10);
-  source.Add(u"Worldwide", MakeList(kWorldwide));
-  source.Add(u"American", MakeList(kAmerican));
-  source.Add(u"Chinese", MakeList(kChinese));
-  source.Add(u"Dutch", MakeList(kDutch));
-  source.Add(u"English", MakeList(kEnglish));
-  source.Add(u"German", MakeList(kGerman));
-  source.Add(u"Italian", MakeList(kItalian));
-  source.Add(u"Japanese", MakeList(kJapanese));
-  source.Add(u"Russian", MakeList(kRussian));
-  source.Add(u"Swiss", MakeList(kSwiss));
+  source.Add(u"Worldwide", Corpora::ToWordList(kWorldwide));
+  source.Add(u"American", Corpora::ToWordList(kAmerican));
+  source.Add(u"Chinese", Corpora::ToWordList(kChinese));
+  source.Add(u"Dutch", Corpora::ToWordList(kDutch));
+  source.Add(u"English", Corpora::ToWordList(kEnglish));
+  source.Add(u"German", Corpora::ToWordList(kGerman));
+  source.Add(u"Italian", Corpora::ToWordList(kItalian));
+  source.Add(u"Japanese", Corpora::ToWordList(kJapanese));
+  source.Add(u"Russian", Corpora::ToWordList(kRussian));
+  source.Add(u"Swiss", Corpora::ToWordList(kSwiss));
   return source;
 }
 

@@ -1,13 +1,13 @@
 #include "names/corpora/fantasy/centaur_name_generator.h"
 
-#include "names/corpora/fantasy/word_lists.h"
+#include "names/corpora/word_lists.h"
 
 namespace Wordloom::Scripts::FantasyNameGenerators {
 
 namespace {
 
-using FantasyCorpus::MakePart;
-using FantasyCorpus::ToWordList;
+using Corpora::MakePart;
+using Corpora::ToWordList;
 
 const char16_t* const kPrefixMale[] = {
 #include "data/centaur_prefix_male.inc"

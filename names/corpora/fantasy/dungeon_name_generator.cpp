@@ -1,14 +1,14 @@
 #include "names/corpora/fantasy/dungeon_name_generator.h"
 
-#include "names/corpora/fantasy/word_lists.h"
+#include "names/corpora/word_lists.h"
 
 namespace Wordloom::Scripts::FantasyGeneralGenerators {
 
 namespace {
 
-using FantasyCorpus::MakePart;
-using FantasyCorpus::NeutralSource;
-using FantasyCorpus::ToWordList;
+using Corpora::MakePart;
+using Corpora::NeutralSource;
+using Corpora::ToWordList;
 
 const char16_t* const kAdjective[] = {
 #include "data/dungeon_adjective.inc"

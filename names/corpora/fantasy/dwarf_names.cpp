@@ -1,14 +1,14 @@
 #include "names/corpora/fantasy/dwarf_names.h"
 
-#include "names/corpora/fantasy/word_lists.h"
+#include "names/corpora/word_lists.h"
 
 namespace Wordloom::Scripts::FantasyNameGenerators {
 
 namespace {
 
-using FantasyCorpus::MakePart;
-using FantasyCorpus::NeutralSource;
-using FantasyCorpus::ToWordList;
+using Corpora::MakePart;
+using Corpora::NeutralSource;
+using Corpora::ToWordList;
 
 const char16_t* const kPrefixAdjective[] = {
 #include "data/dwarf_prefix_adjective.inc"

@@ -1,14 +1,14 @@
 #include "names/corpora/fantasy/dwarf_norse_name_generator.h"
 
 #include "names/corpora/fantasy/dwarf_names.h"
-#include "names/corpora/fantasy/word_lists.h"
+#include "names/corpora/word_lists.h"
 
 namespace Wordloom::Scripts::FantasyNameGenerators {
 
 namespace {
 
-using FantasyCorpus::MakePart;
-using FantasyCorpus::ToWordList;
+using Corpora::MakePart;
+using Corpora::ToWordList;
 
 const char16_t* const kFemale[] = {
 #include "data/dwarf_norse_forename_female.inc"

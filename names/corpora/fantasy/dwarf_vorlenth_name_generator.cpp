@@ -1,15 +1,15 @@
 #include "names/corpora/fantasy/dwarf_vorlenth_name_generator.h"
 
 #include "names/corpora/fantasy/dwarf_names.h"
-#include "names/corpora/fantasy/word_lists.h"
+#include "names/corpora/word_lists.h"
 
 namespace Wordloom::Scripts::FantasyNameGenerators {
 
 namespace {
 
-using FantasyCorpus::MakePart;
-using FantasyCorpus::NeutralSource;
-using FantasyCorpus::ToWordList;
+using Corpora::MakePart;
+using Corpora::NeutralSource;
+using Corpora::ToWordList;
 
 const char16_t* const kNeutral[] = {
 #include "data/dwarf_vorlenth_forename.inc"

@@ -1,14 +1,14 @@
 #include "names/corpora/folk/human_names.h"
 
-#include "names/corpora/folk/word_lists.h"
+#include "names/corpora/word_lists.h"
 
 namespace Wordloom::Scripts::FantasyNameGenerators {
 
 namespace {
 
-using FolkCorpus::MakePart;
-using FolkCorpus::NeutralSource;
-using FolkCorpus::ToWordList;
+using Corpora::MakePart;
+using Corpora::NeutralSource;
+using Corpora::ToWordList;
 
 const char16_t* const kForenameMale[] = {
 #include "data/human_forename_male.inc"

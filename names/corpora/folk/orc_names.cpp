@@ -1,13 +1,13 @@
 #include "names/corpora/folk/orc_names.h"
 
-#include "names/corpora/folk/word_lists.h"
+#include "names/corpora/word_lists.h"
 
 namespace Wordloom::Scripts::FantasyNameGenerators {
 
 namespace {
 
-using FolkCorpus::MakePart;
-using FolkCorpus::ToWordList;
+using Corpora::MakePart;
+using Corpora::ToWordList;
 
 // Stored as they are, a comma ("rogthun,") and words written twice included: a chain learns
 // every occurrence, while the item generator keeps each word once.

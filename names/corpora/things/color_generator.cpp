@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "names/corpora/word_lists.h"
+
 namespace Wordloom::Scripts::ComonGenerators {
 
 namespace {
@@ -14,17 +16,12 @@ const char16_t* const kComplex[] = {
 #include "data/complex_colors.inc"
 };
 
-template <std::size_t N>
-PartDefinition::WordList MakeList(const char16_t* const (&entries)[N]) {
-  return PartDefinition::WordList(std::begin(entries), std::end(entries));
-}
-
 }  // namespace
 
 PartDefinition::SourceMap MakeColorSource() {
   PartDefinition::SourceMap source(2);
-  source.Add(u"Simple", MakeList(kSimple));
-  source.Add(u"Complex", MakeList(kComplex));
+  source.Add(u"Simple", Corpora::ToWordList(kSimple));
+  source.Add(u"Complex", Corpora::ToWordList(kComplex));
   return source;
 }
 
