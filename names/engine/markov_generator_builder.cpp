@@ -1,10 +1,12 @@
 #include "names/engine/markov_generator_builder.h"
 
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "names/engine/detail/lower_case.h"
+#include "names/engine/detail/markov_chain.h"
 #include "names/engine/dictionary_extentions.h"
 
 namespace Wordloom::Scripts::Generators {
@@ -21,54 +23,41 @@ std::int32_t AddOne(std::int32_t count) {
 
 }  // namespace
 
-class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator {
+class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public detail::IWordView {
  public:
-  using Weighted = std::vector<std::pair<char16_t, float>>;
-
-  MarkovGenerator(std::shared_ptr<IRandom> random, std::int32_t order,
-                  std::vector<std::pair<std::u16string, float>> startingStrings,
-                  detail::OrderedMap<std::u16string, Weighted> productions)
+  MarkovGenerator(std::shared_ptr<IRandom> random, detail::MarkovChain chain, bool lowerResults)
       : m_random(std::move(random)),
-        m_order(order),
-        m_startingStrings(std::move(startingStrings)),
-        m_productions(std::move(productions)) {}
+        m_ownRandom(dynamic_cast<Random*>(m_random.get())),
+        m_chain(std::move(chain)),
+        m_lowerResults(lowerResults) {}
 
-  std::u16string Generate() override {
-    const auto k = static_cast<std::size_t>(m_order);
-    std::u16string s = WeightedRandom(m_startingStrings);
-    for (;;) {
-      if (s.size() < k) break;
-      const Weighted* successors = m_productions.Find(std::u16string_view(s).substr(s.size() - k));
-      if (successors == nullptr) break;
-      const char16_t next = WeightedRandom(*successors);
-      if (next == kEndMarker) break;
-      s.push_back(next);
-    }
-    return detail::ToLowerInvariant(s);
-  }
+  std::u16string Generate() override { return std::u16string(NextView()); }
 
- private:
-  // One weighted draw: subtract the weights in table order from a uniform real until it falls
-  // to zero or below. Single-precision weights can sum to slightly less than one; a draw that
-  // runs past them all takes the last entry.
-  template <class Key>
-  Key WeightedRandom(const std::vector<std::pair<Key, float>>& items) {
-    if (items.empty()) {
+  std::u16string_view NextView() override {
+    if (m_chain.Empty()) {
       throw std::logic_error(
           "MarkovGenerator: nothing to draw from; the builder was taught nothing");
     }
-    double r = m_random->NextDouble();
-    for (const auto& [key, weight] : items) {
-      r -= static_cast<double>(weight);
-      if (r <= 0.0) return key;
+    if (m_ownRandom != nullptr && m_chain.OnGrid()) {
+      m_chain.Walk([this] { return detail::RandomAccess::NextSteps(*m_ownRandom); }, m_text);
+    } else {
+      m_chain.Walk([this] { return m_random->NextDouble(); }, m_text);
     }
-    return items.back().first;
+    if (m_lowerResults) {
+      m_lowered = detail::ToLowerInvariant(m_text.View());
+      return m_lowered;
+    }
+    return m_text.View();
   }
 
+ private:
   std::shared_ptr<IRandom> m_random;
-  std::int32_t m_order;
-  std::vector<std::pair<std::u16string, float>> m_startingStrings;
-  detail::OrderedMap<std::u16string, Weighted> m_productions;
+  // The package's own generator, drawn from without the interface when it is the one in use.
+  Random* m_ownRandom;
+  detail::MarkovChain m_chain;
+  bool m_lowerResults;
+  detail::TextBuffer m_text;
+  std::u16string m_lowered;
 };
 
 MarkovGeneratorBuilder::MarkovGeneratorBuilder(std::int32_t order, std::shared_ptr<IRandom> random,
@@ -117,33 +106,56 @@ void MarkovGeneratorBuilder::Increment(std::u16string_view key, char16_t value) 
   DictionaryExtentions::AddOrUpdate(*counts, value, 1, AddOne);
 }
 
-std::vector<std::pair<char16_t, float>> MarkovGeneratorBuilder::Normalize(
-    const Successors& stringCounts) {
-  std::int64_t total = 0;
-  for (const auto& entry : stringCounts) total += entry.second;
-  std::vector<std::pair<char16_t, float>> weights;
-  weights.reserve(stringCounts.size());
-  for (const auto& [character, count] : stringCounts) {
-    weights.emplace_back(character, static_cast<float>(count) / static_cast<float>(total));
-  }
-  return weights;
-}
-
-std::vector<std::pair<std::u16string, float>> MarkovGeneratorBuilder::NormalizeStartingString()
-    const {
-  std::vector<std::pair<std::u16string, float>> weights;
-  weights.reserve(m_startingStrings.size());
-  for (const auto& [start, count] : m_startingStrings) {
-    weights.emplace_back(start, static_cast<float>(count) / static_cast<float>(m_startingSum));
-  }
-  return weights;
-}
-
 std::unique_ptr<IGenerator> MarkovGeneratorBuilder::ToGenerator() {
-  detail::OrderedMap<std::u16string, MarkovGenerator::Weighted> productions(m_productions.size());
-  for (const auto& [key, counts] : m_productions) productions.Add(key, Normalize(counts));
-  return std::make_unique<MarkovGenerator>(m_random, m_order, NormalizeStartingString(),
-                                           std::move(productions));
+  const auto k = static_cast<std::size_t>(m_order);
+  detail::MarkovChain chain;
+  // Examples are learnt lower-cased and lower-casing leaves lower case alone, so results come
+  // out lower case already; each distinct unit is checked once in case a table says otherwise.
+  bool lowerResults = false;
+  std::vector<bool> checked(0x10000, false);
+  const auto noteUnit = [&](char16_t unit) {
+    if (checked[unit]) return;
+    checked[unit] = true;
+    if (detail::ToLowerInvariant(std::u16string_view(&unit, 1))[0] != unit) lowerResults = true;
+  };
+  const auto stateOf = [&](std::u16string_view gram) -> std::int32_t {
+    const std::size_t position = m_productions.PositionOf(gram);
+    return position == decltype(m_productions)::kNone ? -1 : static_cast<std::int32_t>(position);
+  };
+
+  for (const auto& [start, count] : m_startingStrings) {
+    chain.AddStart(start, static_cast<float>(count) / static_cast<float>(m_startingSum),
+                   start.size() == k ? stateOf(start) : -1);
+    for (const char16_t unit : start) noteUnit(unit);
+  }
+  std::vector<char16_t> units;
+  std::vector<float> weights;
+  std::vector<std::int32_t> next;
+  std::u16string following;
+  for (const auto& [gram, counts] : m_productions) {
+    units.clear();
+    weights.clear();
+    next.clear();
+    std::int64_t total = 0;
+    for (const auto& entry : counts) total += entry.second;
+    for (const auto& [unit, count] : counts) {
+      units.push_back(unit);
+      weights.push_back(static_cast<float>(count) / static_cast<float>(total));
+      std::int32_t state = -1;
+      if (unit != kEndMarker && gram.size() == k) {
+        // The walk goes on from the last k units of its text: this k-gram less its first unit,
+        // and the drawn one.
+        following.assign(gram, k == 0 ? 0 : 1);
+        following.push_back(unit);
+        state = stateOf(std::u16string_view(following).substr(following.size() - k));
+        noteUnit(unit);
+      }
+      next.push_back(state);
+    }
+    chain.AddState(units, weights, next);
+  }
+  chain.Finish(kEndMarker);
+  return std::make_unique<MarkovGenerator>(m_random, std::move(chain), lowerResults);
 }
 
 }  // namespace Wordloom::Scripts::Generators

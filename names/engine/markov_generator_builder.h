@@ -38,8 +38,6 @@ class MarkovGeneratorBuilder final : public IGeneratorBuilder {
   using Successors = detail::OrderedMap<char16_t, std::int32_t>;
 
   void Increment(std::u16string_view key, char16_t value);
-  static std::vector<std::pair<char16_t, float>> Normalize(const Successors& stringCounts);
-  std::vector<std::pair<std::u16string, float>> NormalizeStartingString() const;
 
   std::shared_ptr<IRandom> m_random;
   std::int32_t m_order;

@@ -47,6 +47,7 @@ PartDefinition::PartDefinition(SourceMap source, Scripts::Mode mode,
                                 std::to_string(*markovOrder));
   }
   m_generators.resize(m_source.size() * 2);
+  m_views.resize(m_source.size());
 }
 
 std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& random,
@@ -66,6 +67,16 @@ std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& rand
   if (mode == Scripts::Mode::Item) return generator.Generate();
 
   const std::int32_t limit = m_maxLength.value_or(kDefaultMaxLength);
+  if (detail::IWordView* view = m_views[list]) {
+    // The same attempts without making a string of each word that is thrown away.
+    std::u16string_view seen;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      seen = view->NextView();
+      const auto length = static_cast<std::int64_t>(seen.size());
+      if (length >= 3 && length < limit) break;
+    }
+    return std::u16string(seen);
+  }
   std::u16string word;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     word = generator.Generate();
@@ -87,6 +98,7 @@ Generators::IGenerator& PartDefinition::CachedGenerator(Scripts::Mode mode, std:
                                                  random);
       builder.Teach(std::span<const std::u16string>(words));
       slot = builder.ToGenerator();
+      m_views[list] = dynamic_cast<detail::IWordView*>(slot.get());
     } else {
       Generators::ItemGeneratorBuilder builder(random);
       builder.Teach(std::span<const std::u16string>(words));

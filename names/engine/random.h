@@ -5,6 +5,10 @@
 
 namespace Wordloom::Scripts {
 
+namespace detail {
+struct RandomAccess;
+}  // namespace detail
+
 // The caller's pseudo-random generator object. Builders and the generators they make hold a
 // share of it (std::shared_ptr), because a generator cached by a part goes on drawing from the
 // object of the call that built it for the rest of the process. How many draws each operation
@@ -30,10 +34,26 @@ class Random final : public IRandom {
 
   // Throws std::invalid_argument when maxExclusive is not positive.
   std::int32_t Next(std::int32_t maxExclusive) override;
-  double NextDouble() override;
+  double NextDouble() override { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
  private:
-  std::uint64_t NextBits();
+  // The generators draw NextDouble's value as a count of 2^-53 steps, without the detour
+  // through floating point.
+  friend struct detail::RandomAccess;
+
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  // Inline: a name takes several draws, and the call would cost as much as the step.
+  std::uint64_t NextBits() {
+    const std::uint64_t result = Rotl(m_state[1] * 5, 7) * 9;
+    const std::uint64_t t = m_state[1] << 17;
+    m_state[2] ^= m_state[0];
+    m_state[3] ^= m_state[1];
+    m_state[1] ^= m_state[2];
+    m_state[0] ^= m_state[3];
+    m_state[2] ^= t;
+    m_state[3] = Rotl(m_state[3], 45);
+    return result;
+  }
 
   std::array<std::uint64_t, 4> m_state{};
 };

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "names/engine/detail/weighted_draw.h"
+#include "names/engine/detail/word_view.h"
+
+namespace Wordloom::Scripts::detail {
+
+// A learnt Markov chain laid out for walking: every k-gram is a state, and each transition
+// already holds where the state it leads to keeps its own transitions, so a walk neither
+// hashes text nor looks a state up. Tables keep the builder's first-addition order and
+// weights; draws follow weighted_draw.h, so a walk takes the same draws and gives the same text
+// as subtracting the weights one by one.
+class MarkovChain {
+ public:
+  // The builder adds the starting strings, then every state in its order, then calls Finish.
+  // `state` is the position of the k-gram a walk goes on from, or -1 where it ends at once (a
+  // starting string shorter than k, a transition into no k-gram); `end` is the unit that ends
+  // a word and is never part of a result.
+  void AddStart(std::u16string_view text, float weight, std::int32_t state);
+  void AddState(std::span<const char16_t> units, std::span<const float> weights,
+                std::span<const std::int32_t> next);
+  void Finish(char16_t end);
+
+  bool Empty() const noexcept { return m_startWeights.empty(); }
+  // Every weight lies on the grid of GridBounds, so draws of the package's own generator can be
+  // searched; otherwise every draw is subtracted.
+  bool OnGrid() const noexcept { return m_onGrid; }
+
+  // Writes one walk's text into `text`. `draw()` gives a count of 2^-53 steps
+  // (std::uint64_t, only when OnGrid) or a real (double) for each weighted draw.
+  template <class Draw>
+  void Walk(Draw&& draw, TextBuffer& text) const {
+    const std::size_t start = StartOf(draw());
+    text.Clear();
+    text.Append(m_startUnits.data() + m_startText[start],
+                m_startText[start + 1] - m_startText[start]);
+    Cursor at = m_startCursor[start];
+    while (at.live) {
+      const Step& step = m_steps[StepOf(at, draw())];
+      if (step.unit == m_end) break;
+      text.Push(step.unit);
+      at = step.next;
+    }
+  }
+
+ private:
+  // Where a walk stands: the current state's run of transitions and its guide.
+  struct Cursor {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    std::uint32_t guide = 0;
+    std::uint8_t shift = 0;
+    bool live = false;  // false: the walk ends here
+  };
+  struct Step {
+    std::uint64_t bound = 0;  // running sum of the weights in steps of 2^-53
+    Cursor next;
+    char16_t unit = 0;
+  };
+
+  std::size_t StartOf(std::uint64_t steps) const { return m_startBounds.Find(steps); }
+  std::size_t StartOf(double r) const {
+    std::uint64_t steps = 0;
+    if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
+    return SubtractionDraw(m_startWeights, r);
+  }
+  std::size_t StepOf(const Cursor& at, std::uint64_t steps) const {
+    const Step* step = m_steps.data() + at.first + m_guides[at.guide + (steps >> at.shift)];
+    while (step->bound < steps) ++step;
+    return static_cast<std::size_t>(step - m_steps.data());
+  }
+  std::size_t StepOf(const Cursor& at, double r) const {
+    std::uint64_t steps = 0;
+    if (m_onGrid && detail::OnGrid(r, steps)) return StepOf(at, steps);
+    return at.first +
+           SubtractionDraw(std::span<const float>(m_weights).subspan(at.first, at.count), r);
+  }
+
+  std::vector<float> m_startWeights;
+  GuidedBounds m_startBounds;
+  std::vector<std::int32_t> m_startState;
+  std::vector<Cursor> m_startCursor;
+  std::vector<std::uint32_t> m_startText;  // offsets into m_startUnits, one past the last too
+  std::u16string m_startUnits;             // padded for TextBuffer::Append
+
+  std::vector<Step> m_steps;
+  std::vector<float> m_weights;         // beside m_steps, for draws off the grid
+  std::vector<std::int32_t> m_next;     // beside m_steps until Finish
+  std::vector<std::uint32_t> m_firsts;  // of each state's run, one past the last too
+  std::vector<std::uint16_t> m_guides;  // positions within a run, by bucket
+  std::vector<Cursor> m_states;
+  bool m_onGrid = true;
+  char16_t m_end = 0;
+};
+
+}  // namespace Wordloom::Scripts::detail

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace Wordloom::Scripts::detail {
+
+// A generator that can show its next word before it becomes a string: a part that throws
+// words away for their length then copies only the one it keeps. The view holds until the
+// generator's next call.
+class IWordView {
+ public:
+  virtual std::u16string_view NextView() = 0;
+
+ protected:
+  ~IWordView() = default;
+};
+
+// A growing buffer of code units that keeps its room from word to word.
+class TextBuffer {
+ public:
+  // Room for this many units past the end is always there, so short runs can be copied in
+  // fixed-size blocks.
+  static constexpr std::size_t kSlack = 8;
+
+  void Clear() noexcept { m_size = 0; }
+  std::size_t Size() const noexcept { return m_size; }
+  char16_t* Data() noexcept { return m_units.data(); }
+  std::u16string_view View() const noexcept { return {m_units.data(), m_size}; }
+
+  void Push(char16_t unit) {
+    if (m_size + kSlack >= m_units.size()) Grow(1);
+    m_units[m_size++] = unit;
+  }
+  // `count` units from `units`, which must be readable for kSlack / 2 units at least.
+  void Append(const char16_t* units, std::size_t count) {
+    if (m_size + count + kSlack >= m_units.size()) Grow(count);
+    if (count <= kSlack / 2) {
+      std::memcpy(m_units.data() + m_size, units, sizeof(char16_t) * (kSlack / 2));
+    } else {
+      std::memcpy(m_units.data() + m_size, units, sizeof(char16_t) * count);
+    }
+    m_size += count;
+  }
+
+ private:
+  void Grow(std::size_t count) { m_units.resize(2 * (m_units.size() + count + kSlack)); }
+
+  std::vector<char16_t> m_units = std::vector<char16_t>(32);
+  std::size_t m_size = 0;
+};
+
+}  // namespace Wordloom::Scripts::detail
