@@ -43,7 +43,8 @@ inline long ParseCount(const char* text, const char* what) {
 // first name), warms up as the peers do, then times `count` names.
 inline int RunRate(PartDefinition& part, long count) {
   using Clock = std::chrono::steady_clock;
-  auto random = std::make_shared<Random>(1);
+  // The type parts take, so that no call converts the pointer.
+  const std::shared_ptr<IRandom> random = std::make_shared<Random>(1);
   const std::u16string_view type = u"List";
   std::size_t sink = 0;
   const auto learn = Clock::now();

@@ -39,7 +39,7 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public 
           "MarkovGenerator: nothing to draw from; the builder was taught nothing");
     }
     if (m_ownRandom != nullptr && m_chain.OnGrid()) {
-      m_chain.Walk([this] { return detail::RandomAccess::NextSteps(*m_ownRandom); }, m_text);
+      m_chain.Walk(detail::LocalSteps(*m_ownRandom), m_text).Store(*m_ownRandom);
     } else {
       m_chain.Walk([this] { return m_random->NextDouble(); }, m_text);
     }

@@ -63,7 +63,9 @@ std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& rand
         detail::DrawIndex(*random, 2, "a mode") == 0 ? Scripts::Mode::Markov : Scripts::Mode::Item;
   }
 
-  Generators::IGenerator& generator = CachedGenerator(mode, list, random);
+  const std::unique_ptr<Generators::IGenerator>& cached =
+      m_generators[list * 2 + (mode == Scripts::Mode::Markov ? 0 : 1)];
+  Generators::IGenerator& generator = cached ? *cached : CachedGenerator(mode, list, random);
   if (mode == Scripts::Mode::Item) return generator.Generate();
 
   const std::int32_t limit = m_maxLength.value_or(kDefaultMaxLength);

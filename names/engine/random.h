@@ -6,7 +6,7 @@
 namespace Wordloom::Scripts {
 
 namespace detail {
-struct RandomAccess;
+class LocalSteps;
 }  // namespace detail
 
 // The caller's pseudo-random generator object. Builders and the generators they make hold a
@@ -37,25 +37,29 @@ class Random final : public IRandom {
   double NextDouble() override { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
  private:
-  // The generators draw NextDouble's value as a count of 2^-53 steps, without the detour
-  // through floating point.
-  friend struct detail::RandomAccess;
+  // The generators draw NextDouble's values as counts of 2^-53 steps, without the detour
+  // through floating point, on a copy of the state that can stay in registers.
+  friend class detail::LocalSteps;
+
+  using State = std::array<std::uint64_t, 4>;
 
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  // Inline: a name takes several draws, and the call would cost as much as the step.
-  std::uint64_t NextBits() {
-    const std::uint64_t result = Rotl(m_state[1] * 5, 7) * 9;
-    const std::uint64_t t = m_state[1] << 17;
-    m_state[2] ^= m_state[0];
-    m_state[3] ^= m_state[1];
-    m_state[1] ^= m_state[2];
-    m_state[0] ^= m_state[3];
-    m_state[2] ^= t;
-    m_state[3] = Rotl(m_state[3], 45);
+  // One step of the generator on `state`. Inline: a name takes several draws, and a call
+  // would cost as much as the step.
+  static std::uint64_t Step(State& state) {
+    const std::uint64_t result = Rotl(state[1] * 5, 7) * 9;
+    const std::uint64_t t = state[1] << 17;
+    state[2] ^= state[0];
+    state[3] ^= state[1];
+    state[1] ^= state[2];
+    state[0] ^= state[3];
+    state[2] ^= t;
+    state[3] = Rotl(state[3], 45);
     return result;
   }
+  std::uint64_t NextBits() { return Step(m_state); }
 
-  std::array<std::uint64_t, 4> m_state{};
+  State m_state{};
 };
 
 }  // namespace Wordloom::Scripts

@@ -34,20 +34,26 @@ class MarkovChain {
   bool OnGrid() const noexcept { return m_onGrid; }
 
   // Writes one walk's text into `text`. `draw()` gives a count of 2^-53 steps
-  // (std::uint64_t, only when OnGrid) or a real (double) for each weighted draw.
+  // (std::uint64_t, only when OnGrid) or a real (double) for each weighted draw. `draw` is
+  // taken and given back by value, so that a generator state inside it can live in registers.
   template <class Draw>
-  void Walk(Draw&& draw, TextBuffer& text) const {
+  Draw Walk(Draw draw, TextBuffer& text) const {
     const std::size_t start = StartOf(draw());
     text.Clear();
     text.Append(m_startUnits.data() + m_startText[start],
                 m_startText[start + 1] - m_startText[start]);
+    TextBuffer::Writer out(text);
+    const Step* const steps = m_steps.data();
+    const std::uint16_t* const guides = m_guides.data();
+    const char16_t end = m_end;
     Cursor at = m_startCursor[start];
     while (at.live) {
-      const Step& step = m_steps[StepOf(at, draw())];
-      if (step.unit == m_end) break;
-      text.Push(step.unit);
+      const Step& step = steps[StepOf(steps, guides, at, draw())];
+      if (step.unit == end) break;
+      out.Push(step.unit);
       at = step.next;
     }
+    return draw;
   }
 
  private:
@@ -71,14 +77,16 @@ class MarkovChain {
     if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
     return SubtractionDraw(m_startWeights, r);
   }
-  std::size_t StepOf(const Cursor& at, std::uint64_t steps) const {
-    const Step* step = m_steps.data() + at.first + m_guides[at.guide + (steps >> at.shift)];
-    while (step->bound < steps) ++step;
-    return static_cast<std::size_t>(step - m_steps.data());
+  static std::size_t StepOf(const Step* steps, const std::uint16_t* guides, const Cursor& at,
+                            std::uint64_t drawn) {
+    const Step* step = steps + at.first + guides[at.guide + (drawn >> at.shift)];
+    while (step->bound < drawn) ++step;
+    return static_cast<std::size_t>(step - steps);
   }
-  std::size_t StepOf(const Cursor& at, double r) const {
-    std::uint64_t steps = 0;
-    if (m_onGrid && detail::OnGrid(r, steps)) return StepOf(at, steps);
+  std::size_t StepOf(const Step* steps, const std::uint16_t* guides, const Cursor& at,
+                     double r) const {
+    std::uint64_t drawn = 0;
+    if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(steps, guides, at, drawn);
     return at.first +
            SubtractionDraw(std::span<const float>(m_weights).subspan(at.first, at.count), r);
   }

@@ -29,10 +29,23 @@ struct KeyTraits {
   using Equal = std::equal_to<Key>;
 };
 
+// Compares text keys and views for equality only, unit for unit: keys are short, and
+// operator== goes through an ordering comparison.
+struct TextEqual {
+  using is_transparent = void;
+  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+};
+
 template <>
 struct KeyTraits<std::u16string> {
   using Hash = TextHash;
-  using Equal = std::equal_to<>;
+  using Equal = TextEqual;
 };
 
 // A dictionary that enumerates its entries in the order in which each key was first added.
@@ -81,8 +94,9 @@ class OrderedMap {
   template <class K>
   std::size_t PositionOf(const K& key) const {
     if (m_index.empty()) {
+      const typename KeyTraits<Key>::Equal equal;
       for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].first == key) return i;
+        if (equal(m_entries[i].first, key)) return i;
       }
       return kNone;
     }

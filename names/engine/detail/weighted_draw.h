@@ -39,9 +39,19 @@ inline bool OnGrid(double r, std::uint64_t& steps) {
 
 inline constexpr std::uint64_t kLastBound = std::numeric_limits<std::uint64_t>::max();
 
-// Random::NextDouble's next value in steps of 2^-53, drawn without the interface.
-struct RandomAccess {
-  static std::uint64_t NextSteps(Random& random) { return random.NextBits() >> 11; }
+// Random::NextDouble's next values in steps of 2^-53, drawn without the interface from a copy
+// of the generator's state: a value that a walk keeps in registers and hands back, to be
+// written back to the generator with Store. Until then the generator itself must not be drawn
+// from.
+class LocalSteps {
+ public:
+  explicit LocalSteps(const Random& random) : m_state(random.m_state) {}
+
+  std::uint64_t operator()() { return Random::Step(m_state) >> 11; }
+  void Store(Random& random) const { random.m_state = m_state; }
+
+ private:
+  Random::State m_state;
 };
 
 // The first entry whose bound reaches `steps`, for a long table: a guide of 2^b buckets over the

@@ -27,16 +27,11 @@ class TextBuffer {
 
   void Clear() noexcept { m_size = 0; }
   std::size_t Size() const noexcept { return m_size; }
-  char16_t* Data() noexcept { return m_units.data(); }
   std::u16string_view View() const noexcept { return {m_units.data(), m_size}; }
 
-  void Push(char16_t unit) {
-    if (m_size + kSlack >= m_units.size()) Grow(1);
-    m_units[m_size++] = unit;
-  }
   // `count` units from `units`, which must be readable for kSlack / 2 units at least.
   void Append(const char16_t* units, std::size_t count) {
-    if (m_size + count + kSlack >= m_units.size()) Grow(count);
+    if (m_size + count >= m_room) Grow(count);
     if (count <= kSlack / 2) {
       std::memcpy(m_units.data() + m_size, units, sizeof(char16_t) * (kSlack / 2));
     } else {
@@ -45,11 +40,45 @@ class TextBuffer {
     m_size += count;
   }
 
+  // A writer that keeps the end in registers while a walk appends unit by unit; the buffer
+  // learns its new size when the writer goes.
+  class Writer {
+   public:
+    explicit Writer(TextBuffer& buffer)
+        : m_buffer(buffer),
+          m_units(buffer.m_units.data()),
+          m_size(buffer.m_size),
+          m_room(buffer.m_room) {}
+    ~Writer() { m_buffer.m_size = m_size; }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void Push(char16_t unit) {
+      if (m_size >= m_room) {
+        m_buffer.m_size = m_size;
+        m_buffer.Grow(1);
+        m_units = m_buffer.m_units.data();
+        m_room = m_buffer.m_room;
+      }
+      m_units[m_size++] = unit;
+    }
+
+   private:
+    TextBuffer& m_buffer;
+    char16_t* m_units;
+    std::size_t m_size;
+    std::size_t m_room;
+  };
+
  private:
-  void Grow(std::size_t count) { m_units.resize(2 * (m_units.size() + count + kSlack)); }
+  void Grow(std::size_t count) {
+    m_units.resize(2 * (m_units.size() + count + kSlack));
+    m_room = m_units.size() - kSlack;
+  }
 
   std::vector<char16_t> m_units = std::vector<char16_t>(32);
   std::size_t m_size = 0;
+  std::size_t m_room = 32 - kSlack;  // the size up to which the slack is still there
 };
 
 }  // namespace Wordloom::Scripts::detail
