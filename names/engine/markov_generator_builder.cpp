@@ -79,78 +79,92 @@ void MarkovGeneratorBuilder::Teach(std::u16string_view example) {
   const std::size_t n = e.size();
   const auto k = static_cast<std::size_t>(m_order);
   const std::u16string_view word(e);
+  const auto addOne = [](auto entry) {
+    entry.count = AddOne(entry.count);
+    return entry;
+  };
 
   if (n <= k) {
-    // Not longer than k: the whole word is its own starting string and its own key.
-    DictionaryExtentions::AddOrUpdate(m_startingStrings, word, 1, AddOne);
+    // Not longer than k: the whole word is its own starting string and its own key. A walk
+    // goes on from it only when it is exactly k long.
+    const std::int32_t state = StateOf(word);
+    DictionaryExtentions::AddOrUpdate(m_startingStrings, word, Start{1, n == k ? state : -1},
+                                      addOne);
     m_startingSum = AddOne(m_startingSum);
-    Increment(word, kEndMarker);
+    DictionaryExtentions::AddOrUpdate(m_productions.ValueAt(static_cast<std::size_t>(state)),
+                                      kEndMarker, Successor{1, -1}, addOne);
     return;
   }
-  for (std::size_t i = 0; i <= n - k; ++i) {
-    const std::u16string_view gram = word.substr(i, k);
-    if (i == 0) {
-      DictionaryExtentions::AddOrUpdate(m_startingStrings, gram, 1, AddOne);
-      m_startingSum = AddOne(m_startingSum);
-    }
-    Increment(gram, i == n - k ? kEndMarker : word[i + k]);
+  // Each k-gram is looked up once: as the successor's target, and then as the next context.
+  std::int32_t state = StateOf(word.substr(0, k));
+  DictionaryExtentions::AddOrUpdate(m_startingStrings, word.substr(0, k), Start{1, state}, addOne);
+  m_startingSum = AddOne(m_startingSum);
+  for (std::size_t i = 0; i < n - k; ++i) {
+    const std::int32_t next = StateOf(word.substr(i + 1, k));
+    DictionaryExtentions::AddOrUpdate(m_productions.ValueAt(static_cast<std::size_t>(state)),
+                                      word[i + k], Successor{1, next}, addOne);
+    state = next;
   }
+  DictionaryExtentions::AddOrUpdate(m_productions.ValueAt(static_cast<std::size_t>(state)),
+                                    kEndMarker, Successor{1, -1}, addOne);
 }
 
-void MarkovGeneratorBuilder::Increment(std::u16string_view key, char16_t value) {
-  Successors* counts = m_productions.Find(key);
-  if (counts == nullptr) {
-    m_productions.Add(std::u16string(key), Successors(27));
-    counts = &m_productions.ValueAt(m_productions.size() - 1);
+std::int32_t MarkovGeneratorBuilder::StateOf(std::u16string_view gram) {
+  const std::size_t position = m_productions.PositionOf(gram);
+  if (position != decltype(m_productions)::kNone) return static_cast<std::int32_t>(position);
+  if (m_productions.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    throw std::overflow_error("MarkovGeneratorBuilder: too many k-grams");
   }
-  DictionaryExtentions::AddOrUpdate(*counts, value, 1, AddOne);
+  m_productions.Add(std::u16string(gram), Successors(27));
+  return static_cast<std::int32_t>(m_productions.size() - 1);
 }
+
+namespace {
+
+// Whether lower-casing leaves `unit` as it is. Examples are learnt lower-cased and lower-casing
+// leaves lower case alone, so this holds for every unit a chain holds; a table where it did
+// not would make the generator lower-case its results as well.
+class LowerCaseCheck {
+ public:
+  bool Fixed(char16_t unit) {
+    if (unit < 0x80) return unit < u'A' || unit > u'Z';
+    if (m_checked.empty()) m_checked.resize(0x10000, 0);
+    if (m_checked[unit] == 0) {
+      const bool fixed = detail::ToLowerInvariant(std::u16string_view(&unit, 1))[0] == unit;
+      m_checked[unit] = fixed ? 1 : 2;
+    }
+    return m_checked[unit] == 1;
+  }
+
+ private:
+  std::vector<std::uint8_t> m_checked;
+};
+
+}  // namespace
 
 std::unique_ptr<IGenerator> MarkovGeneratorBuilder::ToGenerator() {
-  const auto k = static_cast<std::size_t>(m_order);
   detail::MarkovChain chain;
-  // Examples are learnt lower-cased and lower-casing leaves lower case alone, so results come
-  // out lower case already; each distinct unit is checked once in case a table says otherwise.
+  LowerCaseCheck lowerCase;
   bool lowerResults = false;
-  std::vector<bool> checked(0x10000, false);
-  const auto noteUnit = [&](char16_t unit) {
-    if (checked[unit]) return;
-    checked[unit] = true;
-    if (detail::ToLowerInvariant(std::u16string_view(&unit, 1))[0] != unit) lowerResults = true;
-  };
-  const auto stateOf = [&](std::u16string_view gram) -> std::int32_t {
-    const std::size_t position = m_productions.PositionOf(gram);
-    return position == decltype(m_productions)::kNone ? -1 : static_cast<std::int32_t>(position);
-  };
-
-  for (const auto& [start, count] : m_startingStrings) {
-    chain.AddStart(start, static_cast<float>(count) / static_cast<float>(m_startingSum),
-                   start.size() == k ? stateOf(start) : -1);
-    for (const char16_t unit : start) noteUnit(unit);
+  for (const auto& [start, entry] : m_startingStrings) {
+    chain.AddStart(start, static_cast<float>(entry.count) / static_cast<float>(m_startingSum),
+                   entry.state);
+    for (const char16_t unit : start) lowerResults = lowerResults || !lowerCase.Fixed(unit);
   }
   std::vector<char16_t> units;
   std::vector<float> weights;
   std::vector<std::int32_t> next;
-  std::u16string following;
-  for (const auto& [gram, counts] : m_productions) {
+  for (const auto& [gram, successors] : m_productions) {
     units.clear();
     weights.clear();
     next.clear();
     std::int64_t total = 0;
-    for (const auto& entry : counts) total += entry.second;
-    for (const auto& [unit, count] : counts) {
+    for (const auto& entry : successors) total += entry.second.count;
+    for (const auto& [unit, entry] : successors) {
       units.push_back(unit);
-      weights.push_back(static_cast<float>(count) / static_cast<float>(total));
-      std::int32_t state = -1;
-      if (unit != kEndMarker && gram.size() == k) {
-        // The walk goes on from the last k units of its text: this k-gram less its first unit,
-        // and the drawn one.
-        following.assign(gram, k == 0 ? 0 : 1);
-        following.push_back(unit);
-        state = stateOf(std::u16string_view(following).substr(following.size() - k));
-        noteUnit(unit);
-      }
-      next.push_back(state);
+      weights.push_back(static_cast<float>(entry.count) / static_cast<float>(total));
+      next.push_back(entry.next);
+      if (unit != kEndMarker) lowerResults = lowerResults || !lowerCase.Fixed(unit);
     }
     chain.AddState(units, weights, next);
   }
