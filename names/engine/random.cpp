@@ -32,23 +32,9 @@ Random::Random(std::uint64_t seed) {
   for (auto& word : m_state) word = SplitMix64(seed);
 }
 
-std::int32_t Random::Next(std::int32_t maxExclusive) {
-  if (maxExclusive <= 0) {
-    throw std::invalid_argument("Random::Next: maxExclusive must be positive, got " +
-                                std::to_string(maxExclusive));
-  }
-  // Lemire's multiply-and-reject: unbiased for every bound.
-  const auto range = static_cast<std::uint32_t>(maxExclusive);
-  std::uint64_t product = (NextBits() >> 32) * range;
-  auto low = static_cast<std::uint32_t>(product);
-  if (low < range) {
-    const std::uint32_t threshold = (0u - range) % range;
-    while (low < threshold) {
-      product = (NextBits() >> 32) * range;
-      low = static_cast<std::uint32_t>(product);
-    }
-  }
-  return static_cast<std::int32_t>(product >> 32);
+void Random::ThrowNotPositive(std::int32_t maxExclusive) {
+  throw std::invalid_argument("Random::Next: maxExclusive must be positive, got " +
+                              std::to_string(maxExclusive));
 }
 
 }  // namespace Wordloom::Scripts

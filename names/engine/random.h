@@ -33,7 +33,21 @@ class Random final : public IRandom {
   explicit Random(std::uint64_t seed);
 
   // Throws std::invalid_argument when maxExclusive is not positive.
-  std::int32_t Next(std::int32_t maxExclusive) override;
+  std::int32_t Next(std::int32_t maxExclusive) override {
+    if (maxExclusive <= 0) ThrowNotPositive(maxExclusive);
+    // Lemire's multiply-and-reject: unbiased for every bound.
+    const auto range = static_cast<std::uint32_t>(maxExclusive);
+    std::uint64_t product = (NextBits() >> 32) * range;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < range) {
+      const std::uint32_t threshold = (0u - range) % range;
+      while (low < threshold) {
+        product = (NextBits() >> 32) * range;
+        low = static_cast<std::uint32_t>(product);
+      }
+    }
+    return static_cast<std::int32_t>(product >> 32);
+  }
   double NextDouble() override { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
  private:
@@ -42,6 +56,8 @@ class Random final : public IRandom {
   friend class detail::LocalSteps;
 
   using State = std::array<std::uint64_t, 4>;
+
+  [[noreturn]] static void ThrowNotPositive(std::int32_t maxExclusive);
 
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   // One step of the generator on `state`. Inline: a name takes several draws, and a call
