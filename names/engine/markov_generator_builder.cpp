@@ -115,7 +115,7 @@ std::int32_t MarkovGeneratorBuilder::StateOf(std::u16string_view gram) {
   if (m_productions.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
     throw std::overflow_error("MarkovGeneratorBuilder: too many k-grams");
   }
-  m_productions.Add(std::u16string(gram), Successors(27));
+  m_productions.Add(std::u16string(gram), Successors());
   return static_cast<std::int32_t>(m_productions.size() - 1);
 }
 
@@ -144,6 +144,9 @@ class LowerCaseCheck {
 
 std::unique_ptr<IGenerator> MarkovGeneratorBuilder::ToGenerator() {
   detail::MarkovChain chain;
+  std::size_t transitions = 0;
+  for (const auto& entry : m_productions) transitions += entry.second.size();
+  chain.Reserve(m_startingStrings.size(), m_productions.size(), transitions);
   LowerCaseCheck lowerCase;
   bool lowerResults = false;
   for (const auto& [start, entry] : m_startingStrings) {

@@ -17,6 +17,16 @@ int GuideBits(std::size_t count) {
 
 }  // namespace
 
+void MarkovChain::Reserve(std::size_t starts, std::size_t states, std::size_t transitions) {
+  m_startWeights.reserve(starts);
+  m_startState.reserve(starts);
+  m_startText.reserve(starts + 1);
+  m_firsts.reserve(states + 1);
+  m_steps.reserve(transitions);
+  m_weights.reserve(transitions);
+  m_next.reserve(transitions);
+}
+
 void MarkovChain::AddStart(std::u16string_view text, float weight, std::int32_t state) {
   if (m_startText.empty()) m_startText.push_back(0);
   m_startWeights.push_back(weight);
@@ -30,7 +40,7 @@ void MarkovChain::AddState(std::span<const char16_t> units, std::span<const floa
   if (m_firsts.empty()) m_firsts.push_back(0);
   for (std::size_t i = 0; i < units.size(); ++i) {
     Step step;
-    step.unit = units[i];
+    step.to.unit = units[i];
     m_steps.push_back(step);
     m_weights.push_back(weights[i]);
     m_next.push_back(next[i]);
@@ -71,7 +81,11 @@ void MarkovChain::Finish(char16_t end) {
   }
   for (std::size_t t = 0; t < m_steps.size(); ++t) {
     m_steps[t].bound = bounds[t];
-    if (m_next[t] >= 0) m_steps[t].next = m_states[static_cast<std::size_t>(m_next[t])];
+    if (m_next[t] >= 0) {
+      const char16_t unit = m_steps[t].to.unit;
+      m_steps[t].to = m_states[static_cast<std::size_t>(m_next[t])];
+      m_steps[t].to.unit = unit;
+    }
   }
 
   std::vector<std::uint64_t> startBounds(m_startWeights.size());

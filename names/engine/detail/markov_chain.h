@@ -23,6 +23,7 @@ class MarkovChain {
   // `state` is the position of the k-gram a walk goes on from, or -1 where it ends at once (a
   // starting string shorter than k, a transition into no k-gram); `end` is the unit that ends
   // a word and is never part of a result.
+  void Reserve(std::size_t starts, std::size_t states, std::size_t transitions);
   void AddStart(std::u16string_view text, float weight, std::int32_t state);
   void AddState(std::span<const char16_t> units, std::span<const float> weights,
                 std::span<const std::int32_t> next);
@@ -49,26 +50,27 @@ class MarkovChain {
     Cursor at = m_startCursor[start];
     while (at.live) {
       const Step& step = steps[StepOf(steps, guides, at, draw())];
-      if (step.unit == end) break;
-      out.Push(step.unit);
-      at = step.next;
+      if (step.to.unit == end) break;
+      out.Push(step.to.unit);
+      at = step.to;
     }
     return draw;
   }
 
  private:
-  // Where a walk stands: the current state's run of transitions and its guide.
+  // Where a walk stands: the current state's run of transitions and its guide, and the unit
+  // drawn to get there.
   struct Cursor {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::uint32_t guide = 0;
     std::uint8_t shift = 0;
     bool live = false;  // false: the walk ends here
+    char16_t unit = 0;
   };
   struct Step {
     std::uint64_t bound = 0;  // running sum of the weights in steps of 2^-53
-    Cursor next;
-    char16_t unit = 0;
+    Cursor to;
   };
 
   std::size_t StartOf(std::uint64_t steps) const { return m_startBounds.Find(steps); }
