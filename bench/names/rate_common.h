@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,7 +46,9 @@ inline int RunRate(PartDefinition& part, long count) {
   using Clock = std::chrono::steady_clock;
   // The type parts take, so that no call converts the pointer.
   const std::shared_ptr<IRandom> random = std::make_shared<Random>(1);
-  const std::u16string_view type = u"List";
+  // Made once, as a caller that keeps its type would: a fresh optional on every call costs a
+  // stalled copy of the argument.
+  const std::optional<std::u16string_view> type = u"List";
   std::size_t sink = 0;
   const auto learn = Clock::now();
   sink += part.GeneratePart(random, type).size();

@@ -31,18 +31,34 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public 
         m_chain(std::move(chain)),
         m_lowerResults(lowerResults) {}
 
-  std::u16string Generate() override { return std::u16string(NextView()); }
+  std::u16string Generate() override {
+    return std::u16string(NextFitting(0, std::numeric_limits<std::int64_t>::max(), 1));
+  }
 
-  std::u16string_view NextView() override {
+  std::u16string_view NextFitting(std::int64_t shortest, std::int64_t limit,
+                                  int attempts) override {
     if (m_chain.Empty()) {
       throw std::logic_error(
           "MarkovGenerator: nothing to draw from; the builder was taught nothing");
     }
+    const auto fits = [&] {
+      const auto length = static_cast<std::int64_t>(m_text.Size());
+      return length >= shortest && length < limit;
+    };
     if (m_ownRandom != nullptr && m_chain.OnGrid()) {
-      m_chain.Walk(detail::LocalSteps(*m_ownRandom), m_text).Store(*m_ownRandom);
+      detail::LocalSteps steps(*m_ownRandom);
+      for (int attempt = 0; attempt < attempts; ++attempt) {
+        steps = m_chain.Walk(steps, m_text);
+        if (fits()) break;
+      }
+      steps.Store(*m_ownRandom);
     } else {
-      m_chain.Walk([this] { return m_random->NextDouble(); }, m_text);
+      for (int attempt = 0; attempt < attempts; ++attempt) {
+        m_chain.Walk([this] { return m_random->NextDouble(); }, m_text);
+        if (fits()) break;
+      }
     }
+    // Lower-casing keeps the length, so the text that fits still fits.
     if (m_lowerResults) {
       m_lowered = detail::ToLowerInvariant(m_text.View());
       return m_lowered;

@@ -71,13 +71,7 @@ std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& rand
   const std::int32_t limit = m_maxLength.value_or(kDefaultMaxLength);
   if (detail::IWordView* view = m_views[list]) {
     // The same attempts without making a string of each word that is thrown away.
-    std::u16string_view seen;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-      seen = view->NextView();
-      const auto length = static_cast<std::int64_t>(seen.size());
-      if (length >= 3 && length < limit) break;
-    }
-    return std::u16string(seen);
+    return std::u16string(view->NextFitting(3, limit, kAttempts));
   }
   std::u16string word;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {

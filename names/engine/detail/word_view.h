@@ -1,18 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace Wordloom::Scripts::detail {
 
-// A generator that can show its next word before it becomes a string: a part that throws
-// words away for their length then copies only the one it keeps. The view holds until the
+// A generator that can show its words before they become strings: a part that throws words
+// away for their length then copies only the one it keeps. The view holds until the
 // generator's next call.
 class IWordView {
  public:
-  virtual std::u16string_view NextView() = 0;
+  // Makes up to `attempts` words (at least one) and stops at the first whose length is in
+  // [shortest, limit); without one, the last word stands.
+  virtual std::u16string_view NextFitting(std::int64_t shortest, std::int64_t limit,
+                                          int attempts) = 0;
 
  protected:
   ~IWordView() = default;
