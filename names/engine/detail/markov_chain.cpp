@@ -1,5 +1,6 @@
 #include "names/engine/detail/markov_chain.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -7,12 +8,15 @@ namespace Wordloom::Scripts::detail {
 
 namespace {
 
-// A run gets about four guide buckets an entry, so that a draw seldom lands in a bucket that
-// holds a boundary, up to 2^10 buckets.
+// A run's guide has as many buckets as fit in its four bytes an entry, so that a draw seldom
+// lands in a bucket that holds a boundary, up to 2^10 buckets: one-byte buckets for runs of at
+// most 256 entries, two-byte ones beyond.
+constexpr std::size_t kNarrowLimit = 256;
 int GuideBits(std::size_t count) {
+  const std::size_t room = count <= kNarrowLimit ? 4 * count : 2 * count;
   int bits = 0;
-  while (bits < 10 && (std::size_t{1} << bits) < 4 * count) ++bits;
-  return count <= 1 ? 0 : bits;
+  while (bits < 10 && (std::size_t{2} << bits) <= room) ++bits;
+  return bits;
 }
 
 }  // namespace
@@ -55,28 +59,36 @@ void MarkovChain::Finish(char16_t end) {
   if (m_steps.size() > UINT32_MAX) throw std::length_error("MarkovChain: too many transitions");
 
   std::vector<std::uint64_t> bounds(m_steps.size());
+  m_guides.assign(4 * m_steps.size(), 0);
   m_states.resize(stateCount);
   for (std::size_t s = 0; s < stateCount; ++s) {
     const std::size_t first = m_firsts[s];
     const std::size_t count = m_firsts[s + 1] - first;
     if (count > 0xFFFF + 1) throw std::length_error("MarkovChain: too many successors");
+    Cursor& at = m_states[s];
+    at.first = static_cast<std::uint32_t>(first);
+    if (count == 0) continue;
+    at.flags = kLive;
     if (!GridBounds(std::span<const float>(m_weights).subspan(first, count),
                     std::span<std::uint64_t>(bounds).subspan(first, count))) {
       m_onGrid = false;
     }
-    Cursor& at = m_states[s];
-    at.first = static_cast<std::uint32_t>(first);
-    at.count = static_cast<std::uint32_t>(count);
-    at.live = count > 0;
-    // Bucket b of the guide holds the first position whose bound reaches b's lowest draw.
+    bounds[first + count - 1] = kLastBound;
     const int bits = GuideBits(count);
     at.shift = static_cast<std::uint8_t>(53 - bits);
-    at.guide = static_cast<std::uint32_t>(m_guides.size());
+    const bool wide = count > kNarrowLimit;
+    if (wide) at.flags |= kWide;
+    std::uint8_t* guide = m_guides.data() + 4 * first;
     std::size_t i = 0;
     for (std::uint64_t bucket = 0; bucket < (std::uint64_t{1} << bits); ++bucket) {
       const std::uint64_t low = bucket << at.shift;
       while (i + 1 < count && bounds[first + i] < low) ++i;
-      m_guides.push_back(static_cast<std::uint16_t>(i));
+      if (wide) {
+        const auto position = static_cast<std::uint16_t>(i);
+        std::memcpy(guide + 2 * bucket, &position, sizeof position);
+      } else {
+        guide[bucket] = static_cast<std::uint8_t>(i);
+      }
     }
   }
   for (std::size_t t = 0; t < m_steps.size(); ++t) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,10 +46,10 @@ class MarkovChain {
                 m_startText[start + 1] - m_startText[start]);
     TextBuffer::Writer out(text);
     const Step* const steps = m_steps.data();
-    const std::uint16_t* const guides = m_guides.data();
+    const std::uint8_t* const guides = m_guides.data();
     const char16_t end = m_end;
     Cursor at = m_startCursor[start];
-    while (at.live) {
+    while ((at.flags & kLive) != 0) {
       const Step& step = steps[StepOf(steps, guides, at, draw())];
       if (step.to.unit == end) break;
       out.Push(step.to.unit);
@@ -58,18 +59,22 @@ class MarkovChain {
   }
 
  private:
-  // Where a walk stands: the current state's run of transitions and its guide, and the unit
-  // drawn to get there.
+  // Where a walk stands: the current state's run of transitions, and the unit drawn to get
+  // there. A run starting at `first` keeps its guide at 4 * first in m_guides: buckets of one
+  // byte (kWide: two) holding positions within the run, bucket b holding the first position
+  // whose bound reaches the lowest draw of b.
   struct Cursor {
     std::uint32_t first = 0;
-    std::uint32_t count = 0;
-    std::uint32_t guide = 0;
-    std::uint8_t shift = 0;
-    bool live = false;  // false: the walk ends here
     char16_t unit = 0;
+    std::uint8_t shift = 0;  // turns a draw into its bucket
+    std::uint8_t flags = 0;  // without kLive the walk ends here
   };
+  static constexpr std::uint8_t kLive = 1;
+  static constexpr std::uint8_t kWide = 2;
+  // A run's bounds are the running sums of its weights in steps of 2^-53, its last
+  // kLastBound, so that every search and every count of the run stops there.
   struct Step {
-    std::uint64_t bound = 0;  // running sum of the weights in steps of 2^-53
+    std::uint64_t bound = 0;
     Cursor to;
   };
 
@@ -79,18 +84,30 @@ class MarkovChain {
     if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
     return SubtractionDraw(m_startWeights, r);
   }
-  static std::size_t StepOf(const Step* steps, const std::uint16_t* guides, const Cursor& at,
+  static std::size_t StepOf(const Step* steps, const std::uint8_t* guides, const Cursor& at,
                             std::uint64_t drawn) {
-    const Step* step = steps + at.first + guides[at.guide + (drawn >> at.shift)];
+    const std::uint8_t* guide = guides + 4 * std::size_t{at.first};
+    const std::size_t bucket = drawn >> at.shift;
+    std::size_t position = 0;
+    if ((at.flags & kWide) != 0) {
+      std::uint16_t wide = 0;
+      std::memcpy(&wide, guide + 2 * bucket, sizeof wide);
+      position = wide;
+    } else {
+      position = guide[bucket];
+    }
+    const Step* step = steps + at.first + position;
     while (step->bound < drawn) ++step;
     return static_cast<std::size_t>(step - steps);
   }
-  std::size_t StepOf(const Step* steps, const std::uint16_t* guides, const Cursor& at,
+  std::size_t StepOf(const Step* steps, const std::uint8_t* guides, const Cursor& at,
                      double r) const {
     std::uint64_t drawn = 0;
     if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(steps, guides, at, drawn);
+    std::size_t count = 1;
+    while (steps[at.first + count - 1].bound != kLastBound) ++count;
     return at.first +
-           SubtractionDraw(std::span<const float>(m_weights).subspan(at.first, at.count), r);
+           SubtractionDraw(std::span<const float>(m_weights).subspan(at.first, count), r);
   }
 
   std::vector<float> m_startWeights;
@@ -104,7 +121,7 @@ class MarkovChain {
   std::vector<float> m_weights;         // beside m_steps, for draws off the grid
   std::vector<std::int32_t> m_next;     // beside m_steps until Finish
   std::vector<std::uint32_t> m_firsts;  // of each state's run, one past the last too
-  std::vector<std::uint16_t> m_guides;  // positions within a run, by bucket
+  std::vector<std::uint8_t> m_guides;   // four bytes a transition; see Cursor
   std::vector<Cursor> m_states;
   bool m_onGrid = true;
   char16_t m_end = 0;
