@@ -13,7 +13,8 @@ namespace {
 // most 256 entries, two-byte ones beyond.
 constexpr std::size_t kNarrowLimit = 256;
 int GuideBits(std::size_t count) {
-  const std::size_t room = count <= kNarrowLimit ? 4 * count : 2 * count;
+  const std::size_t room = count <= kNarrowLimit ? MarkovChain::kGuideBytes * count
+                                                 : MarkovChain::kGuideBytes / 2 * count;
   int bits = 0;
   while (bits < 10 && (std::size_t{2} << bits) <= room) ++bits;
   return bits;
@@ -59,7 +60,7 @@ void MarkovChain::Finish(char16_t end) {
   if (m_steps.size() > UINT32_MAX) throw std::length_error("MarkovChain: too many transitions");
 
   std::vector<std::uint64_t> bounds(m_steps.size());
-  m_guides.assign(4 * m_steps.size(), 0);
+  m_guides.assign(kGuideBytes * m_steps.size(), 0);
   m_states.resize(stateCount);
   for (std::size_t s = 0; s < stateCount; ++s) {
     const std::size_t first = m_firsts[s];
@@ -78,7 +79,7 @@ void MarkovChain::Finish(char16_t end) {
     at.shift = static_cast<std::uint8_t>(53 - bits);
     const bool wide = count > kNarrowLimit;
     if (wide) at.flags |= kWide;
-    std::uint8_t* guide = m_guides.data() + 4 * first;
+    std::uint8_t* guide = m_guides.data() + kGuideBytes * first;
     std::size_t i = 0;
     for (std::uint64_t bucket = 0; bucket < (std::uint64_t{1} << bits); ++bucket) {
       const std::uint64_t low = bucket << at.shift;

@@ -20,6 +20,9 @@ namespace Wordloom::Scripts::detail {
 // as subtracting the weights one by one.
 class MarkovChain {
  public:
+  // Room for a run's guide, in bytes a transition.
+  static constexpr std::size_t kGuideBytes = 8;
+
   // The builder adds the starting strings, then every state in its order, then calls Finish.
   // `state` is the position of the k-gram a walk goes on from, or -1 where it ends at once (a
   // starting string shorter than k, a transition into no k-gram); `end` is the unit that ends
@@ -86,10 +89,10 @@ class MarkovChain {
   }
   static std::size_t StepOf(const Step* steps, const std::uint8_t* guides, const Cursor& at,
                             std::uint64_t drawn) {
-    const std::uint8_t* guide = guides + 4 * std::size_t{at.first};
+    const std::uint8_t* guide = guides + kGuideBytes * std::size_t{at.first};
     const std::size_t bucket = drawn >> at.shift;
     std::size_t position = 0;
-    if ((at.flags & kWide) != 0) {
+    if ((at.flags & kWide) != 0) [[unlikely]] {
       std::uint16_t wide = 0;
       std::memcpy(&wide, guide + 2 * bucket, sizeof wide);
       position = wide;
