@@ -8,7 +8,7 @@ namespace Wordloom::Scripts::detail {
 
 namespace {
 
-// A run's guide has as many buckets as fit in its four bytes an entry, so that a draw seldom
+// A run's guide has as many buckets as fit in its kGuideBytes an entry, so that a draw seldom
 // lands in a bucket that holds a boundary, up to 2^10 buckets: one-byte buckets for runs of at
 // most 256 entries, two-byte ones beyond.
 constexpr std::size_t kNarrowLimit = 256;

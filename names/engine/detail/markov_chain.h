@@ -63,8 +63,8 @@ class MarkovChain {
 
  private:
   // Where a walk stands: the current state's run of transitions, and the unit drawn to get
-  // there. A run starting at `first` keeps its guide at 4 * first in m_guides: buckets of one
-  // byte (kWide: two) holding positions within the run, bucket b holding the first position
+  // there. A run starting at `first` keeps its guide at kGuideBytes * first in m_guides: buckets of
+  // one byte (kWide: two) holding positions within the run, bucket b holding the first position
   // whose bound reaches the lowest draw of b.
   struct Cursor {
     std::uint32_t first = 0;
@@ -124,7 +124,7 @@ class MarkovChain {
   std::vector<float> m_weights;         // beside m_steps, for draws off the grid
   std::vector<std::int32_t> m_next;     // beside m_steps until Finish
   std::vector<std::uint32_t> m_firsts;  // of each state's run, one past the last too
-  std::vector<std::uint8_t> m_guides;   // four bytes a transition; see Cursor
+  std::vector<std::uint8_t> m_guides;   // kGuideBytes a transition; see Cursor
   std::vector<Cursor> m_states;
   bool m_onGrid = true;
   char16_t m_end = 0;
