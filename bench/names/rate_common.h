@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -43,8 +44,11 @@ inline long ParseCount(const char* text, const char* what) {
 // first name), warms up as the peers do, then times `count` names.
 inline int RunRate(PartDefinition& part, long count) {
   using Clock = std::chrono::steady_clock;
-  auto random = std::make_shared<Random>(1);
-  const std::u16string_view type = u"List";
+  // The type parts take, so that no call converts the pointer.
+  const std::shared_ptr<IRandom> random = std::make_shared<Random>(1);
+  // Made once, as a caller that keeps its type would: a fresh optional on every call costs a
+  // stalled copy of the argument.
+  const std::optional<std::u16string_view> type = u"List";
   std::size_t sink = 0;
   const auto learn = Clock::now();
   sink += part.GeneratePart(random, type).size();

@@ -1,10 +1,12 @@
 #include "names/engine/markov_generator_builder.h"
 
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "names/engine/detail/lower_case.h"
+#include "names/engine/detail/markov_chain.h"
 #include "names/engine/dictionary_extentions.h"
 
 namespace Wordloom::Scripts::Generators {
@@ -21,54 +23,57 @@ std::int32_t AddOne(std::int32_t count) {
 
 }  // namespace
 
-class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator {
+class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public detail::IWordView {
  public:
-  using Weighted = std::vector<std::pair<char16_t, float>>;
-
-  MarkovGenerator(std::shared_ptr<IRandom> random, std::int32_t order,
-                  std::vector<std::pair<std::u16string, float>> startingStrings,
-                  detail::OrderedMap<std::u16string, Weighted> productions)
+  MarkovGenerator(std::shared_ptr<IRandom> random, detail::MarkovChain chain, bool lowerResults)
       : m_random(std::move(random)),
-        m_order(order),
-        m_startingStrings(std::move(startingStrings)),
-        m_productions(std::move(productions)) {}
+        m_ownRandom(dynamic_cast<Random*>(m_random.get())),
+        m_chain(std::move(chain)),
+        m_lowerResults(lowerResults) {}
 
   std::u16string Generate() override {
-    const auto k = static_cast<std::size_t>(m_order);
-    std::u16string s = WeightedRandom(m_startingStrings);
-    for (;;) {
-      if (s.size() < k) break;
-      const Weighted* successors = m_productions.Find(std::u16string_view(s).substr(s.size() - k));
-      if (successors == nullptr) break;
-      const char16_t next = WeightedRandom(*successors);
-      if (next == kEndMarker) break;
-      s.push_back(next);
-    }
-    return detail::ToLowerInvariant(s);
+    return std::u16string(NextFitting(0, std::numeric_limits<std::int64_t>::max(), 1));
   }
 
- private:
-  // One weighted draw: subtract the weights in table order from a uniform real until it falls
-  // to zero or below. Single-precision weights can sum to slightly less than one; a draw that
-  // runs past them all takes the last entry.
-  template <class Key>
-  Key WeightedRandom(const std::vector<std::pair<Key, float>>& items) {
-    if (items.empty()) {
+  std::u16string_view NextFitting(std::int64_t shortest, std::int64_t limit,
+                                  int attempts) override {
+    if (m_chain.Empty()) {
       throw std::logic_error(
           "MarkovGenerator: nothing to draw from; the builder was taught nothing");
     }
-    double r = m_random->NextDouble();
-    for (const auto& [key, weight] : items) {
-      r -= static_cast<double>(weight);
-      if (r <= 0.0) return key;
+    const auto fits = [&] {
+      const auto length = static_cast<std::int64_t>(m_text.Size());
+      return length >= shortest && length < limit;
+    };
+    if (m_ownRandom != nullptr && m_chain.OnGrid()) {
+      detail::LocalSteps steps(*m_ownRandom);
+      for (int attempt = 0; attempt < attempts; ++attempt) {
+        steps = m_chain.Walk(steps, m_text);
+        if (fits()) break;
+      }
+      steps.Store(*m_ownRandom);
+    } else {
+      for (int attempt = 0; attempt < attempts; ++attempt) {
+        m_chain.Walk([this] { return m_random->NextDouble(); }, m_text);
+        if (fits()) break;
+      }
     }
-    return items.back().first;
+    // Lower-casing keeps the length, so the text that fits still fits.
+    if (m_lowerResults) {
+      m_lowered = detail::ToLowerInvariant(m_text.View());
+      return m_lowered;
+    }
+    return m_text.View();
   }
 
+ private:
   std::shared_ptr<IRandom> m_random;
-  std::int32_t m_order;
-  std::vector<std::pair<std::u16string, float>> m_startingStrings;
-  detail::OrderedMap<std::u16string, Weighted> m_productions;
+  // The package's own generator, drawn from without the interface when it is the one in use.
+  Random* m_ownRandom;
+  detail::MarkovChain m_chain;
+  bool m_lowerResults;
+  detail::TextBuffer m_text;
+  std::u16string m_lowered;
 };
 
 MarkovGeneratorBuilder::MarkovGeneratorBuilder(std::int32_t order, std::shared_ptr<IRandom> random,
@@ -90,60 +95,100 @@ void MarkovGeneratorBuilder::Teach(std::u16string_view example) {
   const std::size_t n = e.size();
   const auto k = static_cast<std::size_t>(m_order);
   const std::u16string_view word(e);
+  const auto addOne = [](auto entry) {
+    entry.count = AddOne(entry.count);
+    return entry;
+  };
 
   if (n <= k) {
-    // Not longer than k: the whole word is its own starting string and its own key.
-    DictionaryExtentions::AddOrUpdate(m_startingStrings, word, 1, AddOne);
+    // Not longer than k: the whole word is its own starting string and its own key. A walk
+    // goes on from it only when it is exactly k long.
+    const std::int32_t state = StateOf(word);
+    DictionaryExtentions::AddOrUpdate(m_startingStrings, word, Start{1, n == k ? state : -1},
+                                      addOne);
     m_startingSum = AddOne(m_startingSum);
-    Increment(word, kEndMarker);
+    DictionaryExtentions::AddOrUpdate(m_productions.ValueAt(static_cast<std::size_t>(state)),
+                                      kEndMarker, Successor{1, -1}, addOne);
     return;
   }
-  for (std::size_t i = 0; i <= n - k; ++i) {
-    const std::u16string_view gram = word.substr(i, k);
-    if (i == 0) {
-      DictionaryExtentions::AddOrUpdate(m_startingStrings, gram, 1, AddOne);
-      m_startingSum = AddOne(m_startingSum);
+  // Each k-gram is looked up once: as the successor's target, and then as the next context.
+  std::int32_t state = StateOf(word.substr(0, k));
+  DictionaryExtentions::AddOrUpdate(m_startingStrings, word.substr(0, k), Start{1, state}, addOne);
+  m_startingSum = AddOne(m_startingSum);
+  for (std::size_t i = 0; i < n - k; ++i) {
+    const std::int32_t next = StateOf(word.substr(i + 1, k));
+    DictionaryExtentions::AddOrUpdate(m_productions.ValueAt(static_cast<std::size_t>(state)),
+                                      word[i + k], Successor{1, next}, addOne);
+    state = next;
+  }
+  DictionaryExtentions::AddOrUpdate(m_productions.ValueAt(static_cast<std::size_t>(state)),
+                                    kEndMarker, Successor{1, -1}, addOne);
+}
+
+std::int32_t MarkovGeneratorBuilder::StateOf(std::u16string_view gram) {
+  const std::size_t position = m_productions.PositionOf(gram);
+  if (position != decltype(m_productions)::kNone) return static_cast<std::int32_t>(position);
+  if (m_productions.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    throw std::overflow_error("MarkovGeneratorBuilder: too many k-grams");
+  }
+  m_productions.Add(std::u16string(gram), Successors());
+  return static_cast<std::int32_t>(m_productions.size() - 1);
+}
+
+namespace {
+
+// Whether lower-casing leaves `unit` as it is. Examples are learnt lower-cased and lower-casing
+// leaves lower case alone, so this holds for every unit a chain holds; a table where it did
+// not would make the generator lower-case its results as well.
+class LowerCaseCheck {
+ public:
+  bool Fixed(char16_t unit) {
+    if (unit < 0x80) return unit < u'A' || unit > u'Z';
+    if (m_checked.empty()) m_checked.resize(0x10000, 0);
+    if (m_checked[unit] == 0) {
+      const bool fixed = detail::ToLowerInvariant(std::u16string_view(&unit, 1))[0] == unit;
+      m_checked[unit] = fixed ? 1 : 2;
     }
-    Increment(gram, i == n - k ? kEndMarker : word[i + k]);
+    return m_checked[unit] == 1;
   }
-}
 
-void MarkovGeneratorBuilder::Increment(std::u16string_view key, char16_t value) {
-  Successors* counts = m_productions.Find(key);
-  if (counts == nullptr) {
-    m_productions.Add(std::u16string(key), Successors(27));
-    counts = &m_productions.ValueAt(m_productions.size() - 1);
-  }
-  DictionaryExtentions::AddOrUpdate(*counts, value, 1, AddOne);
-}
+ private:
+  std::vector<std::uint8_t> m_checked;
+};
 
-std::vector<std::pair<char16_t, float>> MarkovGeneratorBuilder::Normalize(
-    const Successors& stringCounts) {
-  std::int64_t total = 0;
-  for (const auto& entry : stringCounts) total += entry.second;
-  std::vector<std::pair<char16_t, float>> weights;
-  weights.reserve(stringCounts.size());
-  for (const auto& [character, count] : stringCounts) {
-    weights.emplace_back(character, static_cast<float>(count) / static_cast<float>(total));
-  }
-  return weights;
-}
-
-std::vector<std::pair<std::u16string, float>> MarkovGeneratorBuilder::NormalizeStartingString()
-    const {
-  std::vector<std::pair<std::u16string, float>> weights;
-  weights.reserve(m_startingStrings.size());
-  for (const auto& [start, count] : m_startingStrings) {
-    weights.emplace_back(start, static_cast<float>(count) / static_cast<float>(m_startingSum));
-  }
-  return weights;
-}
+}  // namespace
 
 std::unique_ptr<IGenerator> MarkovGeneratorBuilder::ToGenerator() {
-  detail::OrderedMap<std::u16string, MarkovGenerator::Weighted> productions(m_productions.size());
-  for (const auto& [key, counts] : m_productions) productions.Add(key, Normalize(counts));
-  return std::make_unique<MarkovGenerator>(m_random, m_order, NormalizeStartingString(),
-                                           std::move(productions));
+  detail::MarkovChain chain;
+  std::size_t transitions = 0;
+  for (const auto& entry : m_productions) transitions += entry.second.size();
+  chain.Reserve(m_startingStrings.size(), m_productions.size(), transitions);
+  LowerCaseCheck lowerCase;
+  bool lowerResults = false;
+  for (const auto& [start, entry] : m_startingStrings) {
+    chain.AddStart(start, static_cast<float>(entry.count) / static_cast<float>(m_startingSum),
+                   entry.state);
+    for (const char16_t unit : start) lowerResults = lowerResults || !lowerCase.Fixed(unit);
+  }
+  std::vector<char16_t> units;
+  std::vector<float> weights;
+  std::vector<std::int32_t> next;
+  for (const auto& [gram, successors] : m_productions) {
+    units.clear();
+    weights.clear();
+    next.clear();
+    std::int64_t total = 0;
+    for (const auto& entry : successors) total += entry.second.count;
+    for (const auto& [unit, entry] : successors) {
+      units.push_back(unit);
+      weights.push_back(static_cast<float>(entry.count) / static_cast<float>(total));
+      next.push_back(entry.next);
+      if (unit != kEndMarker) lowerResults = lowerResults || !lowerCase.Fixed(unit);
+    }
+    chain.AddState(units, weights, next);
+  }
+  chain.Finish(kEndMarker);
+  return std::make_unique<MarkovGenerator>(m_random, std::move(chain), lowerResults);
 }
 
 }  // namespace Wordloom::Scripts::Generators

@@ -35,15 +35,26 @@ class MarkovGeneratorBuilder final : public IGeneratorBuilder {
 
  private:
   class MarkovGenerator;
-  using Successors = detail::OrderedMap<char16_t, std::int32_t>;
+  // How often a starting string began a word, and the position of the k-gram a walk goes on
+  // from (-1 when it is shorter than k).
+  struct Start {
+    std::int32_t count;
+    std::int32_t state;
+  };
+  // How often a unit followed a k-gram, and the position of the k-gram it leads to (-1 for the
+  // end marker).
+  struct Successor {
+    std::int32_t count;
+    std::int32_t next;
+  };
+  using Successors = detail::OrderedMap<char16_t, Successor>;
 
-  void Increment(std::u16string_view key, char16_t value);
-  static std::vector<std::pair<char16_t, float>> Normalize(const Successors& stringCounts);
-  std::vector<std::pair<std::u16string, float>> NormalizeStartingString() const;
+  // The position of `gram` among the k-grams, added at the end when it is new.
+  std::int32_t StateOf(std::u16string_view gram);
 
   std::shared_ptr<IRandom> m_random;
   std::int32_t m_order;
-  detail::OrderedMap<std::u16string, std::int32_t> m_startingStrings;
+  detail::OrderedMap<std::u16string, Start> m_startingStrings;
   detail::OrderedMap<std::u16string, Successors> m_productions;
   std::int32_t m_startingSum = 0;
 };

@@ -47,6 +47,7 @@ PartDefinition::PartDefinition(SourceMap source, Scripts::Mode mode,
                                 std::to_string(*markovOrder));
   }
   m_generators.resize(m_source.size() * 2);
+  m_views.resize(m_source.size());
 }
 
 std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& random,
@@ -62,10 +63,16 @@ std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& rand
         detail::DrawIndex(*random, 2, "a mode") == 0 ? Scripts::Mode::Markov : Scripts::Mode::Item;
   }
 
-  Generators::IGenerator& generator = CachedGenerator(mode, list, random);
+  const std::unique_ptr<Generators::IGenerator>& cached =
+      m_generators[list * 2 + (mode == Scripts::Mode::Markov ? 0 : 1)];
+  Generators::IGenerator& generator = cached ? *cached : CachedGenerator(mode, list, random);
   if (mode == Scripts::Mode::Item) return generator.Generate();
 
   const std::int32_t limit = m_maxLength.value_or(kDefaultMaxLength);
+  if (detail::IWordView* view = m_views[list]) {
+    // The same attempts without making a string of each word that is thrown away.
+    return std::u16string(view->NextFitting(3, limit, kAttempts));
+  }
   std::u16string word;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     word = generator.Generate();
@@ -87,6 +94,7 @@ Generators::IGenerator& PartDefinition::CachedGenerator(Scripts::Mode mode, std:
                                                  random);
       builder.Teach(std::span<const std::u16string>(words));
       slot = builder.ToGenerator();
+      m_views[list] = dynamic_cast<detail::IWordView*>(slot.get());
     } else {
       Generators::ItemGeneratorBuilder builder(random);
       builder.Teach(std::span<const std::u16string>(words));

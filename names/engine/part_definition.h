@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "names/engine/detail/ordered_map.h"
+#include "names/engine/detail/word_view.h"
 #include "names/engine/enums.h"
 #include "names/engine/generator.h"
 #include "names/engine/random.h"
@@ -72,6 +73,8 @@ class PartDefinition {
   // One slot per (mode, list), the Markov slot first: a generator is learnt on the first use of
   // its slot and never replaced.
   std::vector<std::unique_ptr<Generators::IGenerator>> m_generators;
+  // The Markov slots' generators as word views, when they offer one.
+  std::vector<detail::IWordView*> m_views;
 };
 
 }  // namespace Wordloom::Scripts

@@ -16,10 +16,6 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) {
-  return (x << k) | (x >> (64 - k));
-}
-
 std::uint64_t ClockSeed() {
   static std::atomic<std::uint64_t> s_counter{0};
   const auto ticks = static_cast<std::uint64_t>(
@@ -36,39 +32,9 @@ Random::Random(std::uint64_t seed) {
   for (auto& word : m_state) word = SplitMix64(seed);
 }
 
-std::uint64_t Random::NextBits() {
-  const std::uint64_t result = Rotl(m_state[1] * 5, 7) * 9;
-  const std::uint64_t t = m_state[1] << 17;
-  m_state[2] ^= m_state[0];
-  m_state[3] ^= m_state[1];
-  m_state[1] ^= m_state[2];
-  m_state[0] ^= m_state[3];
-  m_state[2] ^= t;
-  m_state[3] = Rotl(m_state[3], 45);
-  return result;
-}
-
-std::int32_t Random::Next(std::int32_t maxExclusive) {
-  if (maxExclusive <= 0) {
-    throw std::invalid_argument("Random::Next: maxExclusive must be positive, got " +
-                                std::to_string(maxExclusive));
-  }
-  // Lemire's multiply-and-reject: unbiased for every bound.
-  const auto range = static_cast<std::uint32_t>(maxExclusive);
-  std::uint64_t product = (NextBits() >> 32) * range;
-  auto low = static_cast<std::uint32_t>(product);
-  if (low < range) {
-    const std::uint32_t threshold = (0u - range) % range;
-    while (low < threshold) {
-      product = (NextBits() >> 32) * range;
-      low = static_cast<std::uint32_t>(product);
-    }
-  }
-  return static_cast<std::int32_t>(product >> 32);
-}
-
-double Random::NextDouble() {
-  return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+void Random::ThrowNotPositive(std::int32_t maxExclusive) {
+  throw std::invalid_argument("Random::Next: maxExclusive must be positive, got " +
+                              std::to_string(maxExclusive));
 }
 
 }  // namespace Wordloom::Scripts

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,8 +18,12 @@ namespace Wordloom::Scripts::detail {
 // Hashes text keys and the views that look them up alike, so a lookup needs no temporary.
 struct TextHash {
   using is_transparent = void;
+  // FNV-1a over the code units, inline: keys are a few units long, and the table reduces the
+  // value modulo a prime.
   std::size_t operator()(std::u16string_view text) const noexcept {
-    return std::hash<std::u16string_view>{}(text);
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char16_t unit : text) hash = (hash ^ unit) * 0x100000001B3ULL;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
   }
 };
 
@@ -29,10 +33,23 @@ struct KeyTraits {
   using Equal = std::equal_to<Key>;
 };
 
+// Compares text keys and views for equality only, unit for unit: keys are short, and
+// operator== goes through an ordering comparison.
+struct TextEqual {
+  using is_transparent = void;
+  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+};
+
 template <>
 struct KeyTraits<std::u16string> {
   using Hash = TextHash;
-  using Equal = std::equal_to<>;
+  using Equal = TextEqual;
 };
 
 // A dictionary that enumerates its entries in the order in which each key was first added.
@@ -40,7 +57,7 @@ struct KeyTraits<std::u16string> {
 // behaviour, not a detail. Keys cannot be changed in place.
 //
 // Most tables here are small, so lookups scan linearly until a table outgrows kLinearLimit,
-// and only then build a hash index.
+// and only then build a hash index (of positions, so that keys are stored once).
 template <class Key, class Value>
 class OrderedMap {
  public:
@@ -80,14 +97,19 @@ class OrderedMap {
   // Position of `key` in first-addition order, or kNone.
   template <class K>
   std::size_t PositionOf(const K& key) const {
-    if (m_index.empty()) {
+    const typename KeyTraits<Key>::Equal equal;
+    if (m_slots.empty()) {
       for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].first == key) return i;
+        if (equal(m_entries[i].first, key)) return i;
       }
       return kNone;
     }
-    const auto found = m_index.find(key);
-    return found == m_index.end() ? kNone : found->second;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+      const std::uint32_t held = m_slots[slot];
+      if (held == 0) return kNone;
+      if (equal(m_entries[held - 1].first, key)) return held - 1;
+    }
   }
 
   // Adds a new key at the end; a key that is already present is an error.
@@ -112,20 +134,42 @@ class OrderedMap {
   static constexpr std::size_t kLinearLimit = std::is_integral_v<Key> ? 64 : 8;
 
   void Append(Key&& key, Value&& value) {
+    if (m_entries.size() >= std::size_t{0xFFFFFFFF}) {
+      throw std::length_error("OrderedMap: too many entries");
+    }
     m_entries.emplace_back(std::move(key), std::move(value));
     if (m_entries.size() <= kLinearLimit) return;
-    if (m_index.empty()) {
-      m_index.reserve(m_entries.size() * 2);
-      for (std::size_t i = 0; i < m_entries.size(); ++i) m_index.emplace(m_entries[i].first, i);
+    if (2 * m_entries.size() > m_slots.size()) {
+      Rehash();
     } else {
-      m_index.emplace(m_entries.back().first, m_entries.size() - 1);
+      Place(m_entries.size() - 1);
     }
   }
 
+  // The index: open addressing over a power-of-two table of positions plus one (zero is free),
+  // at most half full, slots picked by Fibonacci hashing of the key's hash.
+  template <class K>
+  std::size_t SlotOf(const K& key) const {
+    const auto hash = static_cast<std::uint64_t>(typename KeyTraits<Key>::Hash{}(key));
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> m_shift);
+  }
+  void Place(std::size_t position) {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = SlotOf(m_entries[position].first);
+    while (m_slots[slot] != 0) slot = (slot + 1) & mask;
+    m_slots[slot] = static_cast<std::uint32_t>(position + 1);
+  }
+  void Rehash() {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 4 * m_entries.size()) ++bits;
+    m_shift = 64 - bits;
+    m_slots.assign(std::size_t{1} << bits, 0);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) Place(i);
+  }
+
   std::vector<Entry> m_entries;
-  std::unordered_map<Key, std::size_t, typename KeyTraits<Key>::Hash,
-                     typename KeyTraits<Key>::Equal>
-      m_index;
+  std::vector<std::uint32_t> m_slots;
+  int m_shift = 64;
 };
 
 }  // namespace Wordloom::Scripts::detail

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace Wordloom::Scripts::detail {
+
+// A generator that can show its words before they become strings: a part that throws words
+// away for their length then copies only the one it keeps. The view holds until the
+// generator's next call.
+class IWordView {
+ public:
+  // Makes up to `attempts` words (at least one) and stops at the first whose length is in
+  // [shortest, limit); without one, the last word stands.
+  virtual std::u16string_view NextFitting(std::int64_t shortest, std::int64_t limit,
+                                          int attempts) = 0;
+
+ protected:
+  ~IWordView() = default;
+};
+
+// A growing buffer of code units that keeps its room from word to word.
+class TextBuffer {
+ public:
+  // Room for this many units past the end is always there, so short runs can be copied in
+  // fixed-size blocks.
+  static constexpr std::size_t kSlack = 8;
+
+  void Clear() noexcept { m_size = 0; }
+  std::size_t Size() const noexcept { return m_size; }
+  std::u16string_view View() const noexcept { return {m_units.data(), m_size}; }
+
+  // `count` units from `units`, which must be readable for kSlack / 2 units at least.
+  void Append(const char16_t* units, std::size_t count) {
+    if (m_size + count >= m_room) Grow(count);
+    if (count <= kSlack / 2) {
+      std::memcpy(m_units.data() + m_size, units, sizeof(char16_t) * (kSlack / 2));
+    } else {
+      std::memcpy(m_units.data() + m_size, units, sizeof(char16_t) * count);
+    }
+    m_size += count;
+  }
+
+  // A writer that keeps the end in registers while a walk appends unit by unit; the buffer
+  // learns its new size when the writer goes.
+  class Writer {
+   public:
+    explicit Writer(TextBuffer& buffer)
+        : m_buffer(buffer),
+          m_units(buffer.m_units.data()),
+          m_size(buffer.m_size),
+          m_room(buffer.m_room) {}
+    ~Writer() { m_buffer.m_size = m_size; }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void Push(char16_t unit) {
+      if (m_size >= m_room) {
+        m_buffer.m_size = m_size;
+        m_buffer.Grow(1);
+        m_units = m_buffer.m_units.data();
+        m_room = m_buffer.m_room;
+      }
+      m_units[m_size++] = unit;
+    }
+
+   private:
+    TextBuffer& m_buffer;
+    char16_t* m_units;
+    std::size_t m_size;
+    std::size_t m_room;
+  };
+
+ private:
+  void Grow(std::size_t count) {
+    m_units.resize(2 * (m_units.size() + count + kSlack));
+    m_room = m_units.size() - kSlack;
+  }
+
+  std::vector<char16_t> m_units = std::vector<char16_t>(32);
+  std::size_t m_size = 0;
+  std::size_t m_room = 32 - kSlack;  // the size up to which the slack is still there
+};
+
+}  // namespace Wordloom::Scripts::detail
