@@ -181,25 +181,27 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
       screenshot_cmd_ = &c;
       return true;
     case Op::Measure:
+    case Op::MeasureEmpty: {
+      const bool empty = c.op == Op::MeasureEmpty;
       if (measure_left_ == 0 && measure_frames_ == 0) {
         measure_left_ = c.n;
         measure_start_ = std::chrono::steady_clock::now();
+        player_.SetEmptyFrames(empty);
       }
       if (measure_left_ > 0) {
         --measure_left_;
         ++measure_frames_;
         return false;
       }
-      {
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - measure_start_)
-                .count();
-        std::fprintf(stderr, "MEASURED: %llu frames in %.3f s = %.1f frames per second\n",
-                     static_cast<unsigned long long>(measure_frames_), s,
-                     s > 0 ? static_cast<double>(measure_frames_) / s : 0.0);
-        measure_frames_ = 0;
-      }
+      player_.SetEmptyFrames(false);
+      const double s =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - measure_start_).count();
+      std::fprintf(stderr, "MEASURED%s: %llu frames in %.3f s = %.1f frames per second\n",
+                   empty ? " EMPTY" : "", static_cast<unsigned long long>(measure_frames_), s,
+                   s > 0 ? static_cast<double>(measure_frames_) / s : 0.0);
+      measure_frames_ = 0;
       return true;
+    }
     case Op::Timeout:
       timeout_ = c.n;
       return true;

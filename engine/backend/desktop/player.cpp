@@ -367,8 +367,17 @@ bool Player::Frame() {
   if (quit_) return false;
   UpdateSizes();
 
-  double dt = options_.step;
   const auto now = std::chrono::steady_clock::now();
+  if (empty_frames_) {
+    // The game's clocks stand still meanwhile, as if the frames had not been.
+    last_tick_ = now;
+    glViewport(0, 0, std::max(fb_w_, 1), std::max(fb_h_, 1));
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return Present(now);
+  }
+  double dt = options_.step;
   if (!options_.fixedStep && frames_ > 1)
     dt = std::clamp(std::chrono::duration<double>(now - last_tick_).count(), 0.0, 0.1);
   last_tick_ = now;
@@ -389,7 +398,10 @@ bool Player::Frame() {
   }
   scene_->Draw(*engine_, fb_w_, fb_h_);
   ui_->Draw(*engine_, layout_, ptr, win_w_, win_h_, fb_w_, fb_h_, dt);
+  return Present(now);
+}
 
+bool Player::Present(std::chrono::steady_clock::time_point now) {
   if (afterDraw) {
     in_after_draw_ = true;
     try {
