@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "ads/google_ad_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/match/game_manager.h"
+#include "game/screens/gems.h"
 #include "game/screens/ui_manager.h"
 
 namespace game {
@@ -10,6 +15,7 @@ namespace game {
 AdManager::AdManager() {
   RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
   RegisterOperation("GiveReward", [this] { GiveReward(); });
+  RegisterOperation("RequestTimedOut", [this] { RequestTimedOut(); });
 }
 
 void AdManager::OnCreate() {
@@ -65,23 +71,51 @@ void AdManager::ShowRewardAd() {
   }
   // In flight before the message: a network that cannot show ends it at once.
   serving_ = network->ref();
+  CallLater("RequestTimedOut", requestTimeLimit);
   network->SendMessage("ShowRewardAd");
 }
 
 void AdManager::RewardRequestEnded(const engine::Component& network) {
-  if (serving_.Get() == &network.object()) serving_ = engine::ObjRef();
+  if (serving_.Get() != &network.object()) return;
+  serving_ = engine::ObjRef();
+  CancelCalls();
+}
+
+void AdManager::RewardVideoStarted(const engine::Component& network) {
+  if (serving_.Get() == &network.object()) CancelCalls();
+}
+
+void AdManager::RequestTimedOut() {
+  engine::SceneObject* network = serving_.Get();
+  if (!network) return;
+  serving_ = engine::ObjRef();
+  engine::Log("Reward request timed out: no video from \"" + network->name() + "\" within " +
+              FormatAmount(requestTimeLimit) + " s");
+  // Its waiting ends too, so a video found later cannot start unasked.
+  for (const auto& c : network->Components()) {
+    if (c->HasOperation("AbandonRewardAd")) {
+      network->SendMessage("AbandonRewardAd");
+      break;
+    }
+  }
 }
 
 void AdManager::GiveReward() {
   if (engine().ActiveSceneName() != "Game Scene") return;
   auto& prefs = engine().prefs();
-  // Rises are not capped, but a stored 32-bit balance cannot pass its top.
-  const std::int64_t gems = static_cast<std::int64_t>(prefs.GetInt("Gems")) + kRewardGems;
-  prefs.SetInt("Gems", static_cast<std::int32_t>(
-                           std::min<std::int64_t>(gems, std::numeric_limits<std::int32_t>::max())));
+  {
+    // Read and write in one transaction: another copy of the game adding to the
+    // balance in between would otherwise be overwritten.
+    engine::PreferenceStore::Group together(prefs);
+    ChangeGems(prefs, kRewardGems);
+    together.Commit();
+  }
   if (UIManager* ui = UIManager::Instance) {
     ui->UpdateLabelGems();
-    ui->ShowPanelMainMenu();
+    // A video can end after the player has started a match; the main menu would
+    // cut into it, and its PLAY would restart it on the same board.
+    const GameManager* match = GameManager::Instance;
+    if (!match || !match->GameStarted) ui->ShowPanelMainMenu();
   }
 }
 

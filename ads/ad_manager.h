@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 
@@ -15,19 +15,20 @@ namespace game {
 //
 // One request at a time: from the moment a network takes a request until it
 // reports the video over, further requests are turned away, so repeated taps
-// never queue several videos or rewards.
+// never queue several videos or rewards. A request whose network has shown no
+// video within `requestTimeLimit` ends with a logged line, so that a network
+// that never loads cannot lock the reward out; the next tap chooses again.
 class AdManager : public engine::Component {
  public:
   AdManager();
-
-  // What a completed video pays, whatever the network reports.
-  static constexpr std::int32_t kRewardGems = 5;
 
   // --- set on the scene object ---
   // Names of the network managers' scene objects; an index names a network.
   std::vector<std::string> Managers;
   // -1: a network at random for every request; otherwise the index used always.
   std::int32_t overrideManager = -1;
+  // Seconds (frame clock) that a request may wait for its network to show a video.
+  double requestTimeLimit = 30;
 
   // Index into `Managers` of the network chosen last.
   std::int32_t ActiveManager = 0;
@@ -39,6 +40,9 @@ class AdManager : public engine::Component {
   // A network manager's report that the video of the request it took is over,
   // rewarded or not, or that it could not show one.
   void RewardRequestEnded(const engine::Component& network);
+  // A network manager's report that the request it took now shows its video:
+  // from here on the video's own end closes the request, not the time limit.
+  void RewardVideoStarted(const engine::Component& network);
   bool RequestInFlight() const { return static_cast<bool>(serving_); }
 
   void OnCreate() override;
@@ -46,6 +50,7 @@ class AdManager : public engine::Component {
 
  private:
   void SetActiveManager();
+  void RequestTimedOut();
 
   // The network object serving the request in flight; empty when none is.
   engine::ObjRef serving_;

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "ads/ad_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 
-using engine::ads_services::AdRequest;
+using platform::ads::AdRequest;
 
 std::string FormatAmount(double amount) {
   if (std::isnan(amount)) return "NaN";
@@ -47,6 +49,8 @@ std::deque<GoogleAdManager::HandOver::Item> GoogleAdManager::HandOver::Take() {
 
 GoogleAdManager::GoogleAdManager() {
   RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
+  // The ad manager gave up on the request: no more retries.
+  RegisterOperation("AbandonRewardAd", [this] { CancelCalls(); });
 }
 
 GoogleAdManager::~GoogleAdManager() {
@@ -120,7 +124,14 @@ void GoogleAdManager::ShowRewardAd() {
     return;
   }
   if (rewardAd && rewardAd->IsLoaded()) {
-    rewardAd->Show();
+    if (rewardAd->Show()) {
+      VideoStarted();
+    } else {
+      // Lost between the ready check and the show (a load that failed in
+      // between): nothing plays, so nothing would ever end the request.
+      engine::LogError("the rewarded video was gone when it was to be shown");
+      EndRequest();
+    }
     RequestReward();  // the next video loads while this one plays
     return;
   }
@@ -144,20 +155,8 @@ void GoogleAdManager::HandleRewardedAdClosed(RewardedVideo*, const EventArgs&) {
 void GoogleAdManager::HandleUserEarnedReward(RewardedVideo*, const Reward& args) {
   engine::Log("HandleRewardedAdRewarded event received for " + FormatAmount(args.Amount) + " " +
               args.Type);
-  if (AdManager* ads = ParentAdManager())
-    ads->GiveReward();
-  else
-    engine::LogError("\"" + object().name() + "\" has no ad manager above it to pay the reward");
+  PayReward();
   RequestReward();
-}
-
-AdManager* GoogleAdManager::ParentAdManager() const {
-  engine::SceneObject* parent = object().Parent();
-  return parent ? parent->GetComponent<AdManager>() : nullptr;
-}
-
-void GoogleAdManager::EndRequest() {
-  if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
 }
 
 }  // namespace game

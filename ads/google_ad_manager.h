@@ -5,12 +5,11 @@
 #include <mutex>
 #include <string>
 
-#include "engine/ads_services/rewarded_video.h"
-#include "engine/core/engine.h"
+#include "ads/ad_network_manager.h"
+#include "engine/core/scene_object.h"
+#include "platform/ads/rewarded_video.h"
 
 namespace game {
-
-class AdManager;
 
 // Connects the first network's rewarded-video service to the ad manager of the
 // parent object. It keeps a video loading from the first frame on, shows one on
@@ -21,11 +20,11 @@ class AdManager;
 // log run there; the rewarded event (and the end of the video) is handed to the
 // main thread through a queue that this manager drains in its per-frame step,
 // the only datum the two threads share.
-class GoogleAdManager : public engine::Component {
+class GoogleAdManager : public AdNetworkManager {
  public:
-  using RewardedVideo = engine::ads_services::RewardedVideo;
-  using EventArgs = engine::ads_services::EventArgs;
-  using Reward = engine::ads_services::Reward;
+  using RewardedVideo = platform::ads::RewardedVideo;
+  using EventArgs = platform::ads::EventArgs;
+  using Reward = platform::ads::Reward;
 
   GoogleAdManager();
   ~GoogleAdManager() override;
@@ -64,8 +63,6 @@ class GoogleAdManager : public engine::Component {
 
   void RequestReward();
   void SubscribeRewardAdEvents(bool subscribe);
-  AdManager* ParentAdManager() const;
-  void EndRequest();
   bool MissingAdUnitId() const;
 
   RewardedVideo* rewardAd = nullptr;

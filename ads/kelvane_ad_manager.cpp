@@ -1,13 +1,17 @@
 #include "ads/kelvane_ad_manager.h"
 
 #include "ads/ad_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace game {
 
-namespace svc = engine::ads_services;
+namespace svc = platform::ads;
 
 KelvaneAdManager::KelvaneAdManager() {
   RegisterOperation("ShowRewardAd", [this] { ShowRewardAd(); });
+  // The ad manager gave up on the request: its routine stops waiting.
+  RegisterOperation("AbandonRewardAd", [this] { StopAllRoutines(); });
 }
 
 void KelvaneAdManager::OnCreate() {
@@ -48,6 +52,7 @@ engine::Routine KelvaneAdManager::ShowWhenReady() {
     co_return;
   }
   engine::Ref<KelvaneAdManager> self(this);
+  VideoStarted();
   showable->Show([self](ShowResult result) {
     if (KelvaneAdManager* m = self.Get()) m->AdCallbackHandler(result);
   });
@@ -69,19 +74,7 @@ void KelvaneAdManager::AdCallbackHandler(ShowResult result) {
 }
 
 void KelvaneAdManager::GiveReward() {
-  if (AdManager* ads = ParentAdManager())
-    ads->GiveReward();
-  else
-    engine::LogError("\"" + object().name() + "\" has no ad manager above it to pay the reward");
-}
-
-AdManager* KelvaneAdManager::ParentAdManager() const {
-  engine::SceneObject* parent = object().Parent();
-  return parent ? parent->GetComponent<AdManager>() : nullptr;
-}
-
-void KelvaneAdManager::EndRequest() {
-  if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
+  PayReward();
 }
 
 }  // namespace game

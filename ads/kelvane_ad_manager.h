@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ads_services/placement_ads.h"
-#include "engine/core/engine.h"
+#include "ads/ad_network_manager.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
+#include "platform/ads/placement_ads.h"
 
 namespace game {
-
-class AdManager;
 
 // The store a build targets; it picks the game id of the second network.
 enum class AppStore : std::int32_t { ANDROID = 0, IOS = 1, EDITOR = 2 };
@@ -17,9 +17,9 @@ enum class AppStore : std::int32_t { ANDROID = 0, IOS = 1, EDITOR = 2 };
 // the parent object, on the scene object "Kelvane Ad Manager". For each request
 // it waits frame by frame until the placement "rewardedVideo" is ready, shows it
 // and reports a video watched to its end. Everything runs on the main thread.
-class KelvaneAdManager : public engine::Component {
+class KelvaneAdManager : public AdNetworkManager {
  public:
-  using ShowResult = engine::ads_services::ShowResult;
+  using ShowResult = platform::ads::ShowResult;
 
   KelvaneAdManager();
 
@@ -41,8 +41,6 @@ class KelvaneAdManager : public engine::Component {
   // The routine of one request.
   engine::Routine ShowWhenReady();
   void AdCallbackHandler(ShowResult result);
-  AdManager* ParentAdManager() const;
-  void EndRequest();
 
   std::string gameId;
 };

@@ -13,14 +13,18 @@
 #include "content/app_content.h"
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
-#ifdef BP_HAVE_ADS
-#include "engine/ads_services/service_host.h"
-#endif
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/prefs/preference_store.h"
+#include "platform/ads/service_host.h"
 
 namespace {
 
 constexpr const char* kGameName = "Bubble Pop";
+// Where the player's state lives: the variable that names the file, else this
+// folder of the user's data folder.
+constexpr const char* kPrefsVariable = "BUBBLEPOP_PREFS";
+constexpr const char* kPrefsFolder = "bubblepop";
 
 int Play(const app::Options& opt, std::chrono::steady_clock::time_point started) {
   // The script is read before the window opens, so a mistake in it is told at once.
@@ -28,9 +32,13 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
   if (!opt.script.empty()) script = app::LoadScript(opt.script);
 
   std::string damaged;
+  // Another program holding the store's lock is waited for, and said so in the log.
+  engine::StoreLockWait lockWait;
+  lockWait.report = [](const std::string& line) { engine::Log(line); };
   std::shared_ptr<engine::PreferenceStore> prefs = engine::OpenSqlitePreferenceStore(
-      opt.prefs.empty() ? engine::DefaultPreferencePath() : std::filesystem::path(opt.prefs),
-      &damaged);
+      opt.prefs.empty() ? engine::DefaultPreferencePath(kPrefsVariable, kPrefsFolder)
+                        : std::filesystem::path(opt.prefs),
+      &damaged, lockWait);
   if (!damaged.empty()) engine::Log(damaged);
 
   const engine::Picture icon = content::MakeWindowIcon(64);
@@ -47,10 +55,8 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
 
   content::RegisterAll(player.engine());
   content::RegisterFlagPictures(player.engine().resources(), true);
-#ifdef BP_HAVE_ADS
   // A rewarded video is a modal window with a countdown that the player can close.
-  engine::ads_services::PresentVideosAsOverlays(player.engine());
-#endif
+  platform::ads::PresentVideosAsOverlays(player.engine());
   if (!player.engine().LoadSceneNow(opt.scene)) return 1;
 
   app::ScriptRunner runner(player, std::move(script));

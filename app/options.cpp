@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace app {
 
@@ -20,8 +21,8 @@ T Number(const std::string& option, const std::string& text, T lo, T hi) {
 
 }  // namespace
 
-Options ParseOptions(const std::vector<std::string>& args) {
-  Options o;
+Options ParseOptions(const std::vector<std::string>& args, Options defaults) {
+  Options o = std::move(defaults);
   bool screenshotFrameGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

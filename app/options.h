@@ -28,8 +28,8 @@ struct Options {
   bool stats = false;
 };
 
-// Reads the arguments (without the program name). Throws UsageError.
-Options ParseOptions(const std::vector<std::string>& args);
+// Reads the arguments (without the program name) over `defaults`. Throws UsageError.
+Options ParseOptions(const std::vector<std::string>& args, Options defaults = {});
 
 const char* HelpText();
 

@@ -102,20 +102,10 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
       count(1);
       c.op = Op::Key;
       const std::string& k = args[0];
-      if (k == "Space")
-        c.key = engine::Key::Space;
-      else if (k == "Return")
-        c.key = engine::Key::Return;
-      else if (k == "Escape")
-        c.key = engine::Key::Escape;
-      else if (k == "1")
-        c.key = engine::Key::Digit1;
-      else if (k == "N")
-        c.key = engine::Key::N;
-      else if (k == "Backspace")
-        c.key = engine::Key::Backspace;
-      else
-        throw fail("unknown key \"" + k + "\" (Space, Return, Escape, 1, N, Backspace)");
+      const auto key = engine::KeyNamed(k);
+      if (!key)
+        throw fail("unknown key \"" + k + "\" (Space, Return, Escape, Backspace, 0-9, A-Z)");
+      c.key = *key;
     } else if (name == "type") {
       c.op = Op::Type;
       c.text = needText("the text to type");
@@ -148,6 +138,11 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
 }
 
 std::vector<Command> LoadScript(const std::filesystem::path& file) {
+  // A directory opens as a stream that reads as empty, which would pass for a
+  // script that does nothing.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw ScriptError("the script " + file.string() + " is a directory, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptError("cannot read the script " + file.string());
   std::ostringstream s;

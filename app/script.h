@@ -54,6 +54,7 @@ struct Command {
 // ScriptError for an unknown command, a missing or malformed argument, or
 // extra arguments.
 std::vector<Command> ParseScript(const std::string& text, const std::string& source);
+// Throws ScriptError as well when the file cannot be read or is a directory.
 std::vector<Command> LoadScript(const std::filesystem::path& file);
 
 }  // namespace app

@@ -3,37 +3,21 @@
 #include <cstdio>
 
 #include "app/game_probe.h"
+#include "engine/backend/desktop/sdl_keys.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace app {
 
 namespace {
-
-SDL_Keycode SdlKey(engine::Key k) {
-  switch (k) {
-    case engine::Key::Space:
-      return SDLK_SPACE;
-    case engine::Key::Return:
-      return SDLK_RETURN;
-    case engine::Key::Escape:
-      return SDLK_ESCAPE;
-    case engine::Key::Digit1:
-      return SDLK_1;
-    case engine::Key::N:
-      return SDLK_n;
-    case engine::Key::Backspace:
-      return SDLK_BACKSPACE;
-  }
-  return SDLK_UNKNOWN;
-}
 
 // The button, toggle or text input on the named object, once it is on screen.
 engine::Control* ShownControl(engine::Engine& e, const engine::desktop::Player& p,
                               const std::string& name) {
   for (auto* c : e.FindComponents<engine::Control>()) {
     if (c->object().name() != name || !p.WindowCentreOf(*c)) continue;
-    if (dynamic_cast<engine::Button*>(c) || dynamic_cast<engine::Toggle*>(c) ||
-        dynamic_cast<engine::TextInput*>(c))
-      return c;
+    if (c->TakesPress()) return c;
   }
   return nullptr;
 }
@@ -70,9 +54,9 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
       return waited_++ >= c.n;
     case Op::WaitLog: {
       const auto lines = engine::DebugLog::Get().Lines();
-      for (std::size_t i = log_cursor_; i < lines.size(); ++i)
+      for (std::size_t i = logCursor_; i < lines.size(); ++i)
         if (lines[i].find(c.text) != std::string::npos) {
-          log_cursor_ = i + 1;
+          logCursor_ = i + 1;
           return true;
         }
       WaitedTooLong(c, "for a log line with \"" + c.text + "\"");
@@ -146,9 +130,9 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
       const TurnState s = ReadTurnState();
       if (s.finished) return true;
       if (phase_ == 1) {
-        // A pop was sent on turn played_turn_. A bubble with no whole neighbour
+        // A pop was sent on turn playedTurn_. A bubble with no whole neighbour
         // ends the turn by itself; otherwise end it with Space.
-        if (s.turnNo != played_turn_ || !s.playerTurn) {
+        if (s.turnNo != playedTurn_ || !s.playerTurn) {
           phase_ = 0;
           waited_ = 0;
           return false;
@@ -159,8 +143,7 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
         waited_ = 0;
         return false;
       }
-      if (!s.present || !s.started || !s.playerTurn || !s.displayShown ||
-          s.turnNo == played_turn_) {
+      if (!s.present || !s.started || !s.playerTurn || !s.displayShown || s.turnNo == playedTurn_) {
         WaitedTooLong(c, "for the player's turn or the end of the match");
         return false;
       }
@@ -171,35 +154,35 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
         return false;
       }
       QueueTap(*p, frame);
-      played_turn_ = s.turnNo;
+      playedTurn_ = s.turnNo;
       phase_ = 1;
       waited_ = 0;
       return false;
     }
     case Op::Screenshot:
       screenshot_ = c.text;
-      screenshot_cmd_ = &c;
+      screenshotCmd_ = &c;
       return true;
     case Op::Measure:
     case Op::MeasureEmpty: {
       const bool empty = c.op == Op::MeasureEmpty;
-      if (measure_left_ == 0 && measure_frames_ == 0) {
-        measure_left_ = c.n;
-        measure_start_ = std::chrono::steady_clock::now();
+      if (measureLeft_ == 0 && measureFrames_ == 0) {
+        measureLeft_ = c.n;
+        measureStart_ = std::chrono::steady_clock::now();
         player_.SetEmptyFrames(empty);
       }
-      if (measure_left_ > 0) {
-        --measure_left_;
-        ++measure_frames_;
+      if (measureLeft_ > 0) {
+        --measureLeft_;
+        ++measureFrames_;
         return false;
       }
       player_.SetEmptyFrames(false);
       const double s =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - measure_start_).count();
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - measureStart_).count();
       std::fprintf(stderr, "MEASURED%s: %llu frames in %.3f s = %.1f frames per second\n",
-                   empty ? " EMPTY" : "", static_cast<unsigned long long>(measure_frames_), s,
-                   s > 0 ? static_cast<double>(measure_frames_) / s : 0.0);
-      measure_frames_ = 0;
+                   empty ? " EMPTY" : "", static_cast<unsigned long long>(measureFrames_), s,
+                   s > 0 ? static_cast<double>(measureFrames_) / s : 0.0);
+      measureFrames_ = 0;
       return true;
     }
     case Op::Timeout:
@@ -241,7 +224,7 @@ void ScriptRunner::BeforeEvents(std::uint64_t frame) {
         player_.PushPointerButton(a.point, false);
         break;
       case Act::KeyPress:
-        player_.PushKey(SdlKey(a.key));
+        player_.PushKey(engine::desktop::SdlKeyOf(a.key));
         break;
       case Act::Text:
         player_.PushText(a.text);
@@ -258,7 +241,7 @@ void ScriptRunner::AfterDraw(std::uint64_t) {
     player_.SaveScreenshot(path);
     std::fprintf(stderr, "SCREENSHOT: %s\n", path.c_str());
   } catch (const std::exception& ex) {
-    Fail(*screenshot_cmd_, ex.what());
+    Fail(*screenshotCmd_, ex.what());
   }
 }
 

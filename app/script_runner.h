@@ -8,6 +8,8 @@
 
 #include "app/script.h"
 #include "engine/backend/desktop/player.h"
+#include "engine/core/input.h"
+#include "engine/core/math.h"
 
 namespace app {
 
@@ -47,16 +49,16 @@ class ScriptRunner {
   std::deque<Action> actions_;
   std::uint64_t waited_ = 0;  // frames the current command has waited
   std::uint64_t timeout_ = 3600;
-  std::size_t log_cursor_ = 0;
+  std::size_t logCursor_ = 0;
   std::string screenshot_;
-  const Command* screenshot_cmd_ = nullptr;
+  const Command* screenshotCmd_ = nullptr;
   engine::Vec2 pointer_{0, 0};
   // playturns: the turn last played, and whether its pop is out.
-  int played_turn_ = -1;
+  int playedTurn_ = -1;
   int phase_ = 0;
   // measure
-  std::uint64_t measure_left_ = 0, measure_frames_ = 0;
-  std::chrono::steady_clock::time_point measure_start_;
+  std::uint64_t measureLeft_ = 0, measureFrames_ = 0;
+  std::chrono::steady_clock::time_point measureStart_;
   std::string error_;
 };
 

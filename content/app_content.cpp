@@ -3,6 +3,7 @@
 #include "content/flags/flags.h"
 #include "content/match/match_content.h"
 #include "content/scenes/scenes.h"
+#include "engine/core/engine.h"
 
 namespace content {
 

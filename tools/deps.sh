@@ -3,11 +3,11 @@
 # Does nothing when they are all there already.
 set -euo pipefail
 PACKAGES=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format clang-tidy
   libglm-dev libicu-dev libsqlite3-dev
   libsdl2-dev libimgui-dev libepoxy-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-droid-fallback
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

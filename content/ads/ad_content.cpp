@@ -3,7 +3,8 @@
 #include "ads/ad_manager.h"
 #include "ads/google_ad_manager.h"
 #include "ads/kelvane_ad_manager.h"
-#include "engine/ads_services/rewarded_video.h"
+#include "engine/core/engine.h"
+#include "platform/ads/rewarded_video.h"
 
 namespace content {
 
@@ -17,7 +18,7 @@ void BuildAdManager(engine::Engine& engine) {
 
   auto& google =
       engine.CreateObject("Google Ad Manager", &root).AddComponent<game::GoogleAdManager>();
-  google.rewardID = engine::ads_services::kTestAdUnitId;
+  google.rewardID = platform::ads::kTestAdUnitId;
 
   // Game ids, store and test mode keep their defaults ("000", ANDROID, test mode).
   engine.CreateObject("Kelvane Ad Manager", &root).AddComponent<game::KelvaneAdManager>();

@@ -16,6 +16,8 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #include <stb/stb_image.h>
+
+#include "engine/core/resources.h"
 #pragma GCC diagnostic pop
 
 namespace content {

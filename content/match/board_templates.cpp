@@ -7,6 +7,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/core/engine.h"
+#include "engine/core/render.h"
 #include "game/match/board.h"
 #include "game/match/pop_button.h"
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
 
 namespace content {
 

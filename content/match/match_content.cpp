@@ -7,6 +7,8 @@
 
 #include "content/match/board_templates.h"
 #include "content/match/sounds.h"
+#include "engine/core/engine.h"
+#include "engine/core/render.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/bounce_marker.h"
 #include "game/feedback/effects_manager.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/engine.h"
+namespace engine {
+class Engine;
+}
 
 namespace content {
 

@@ -1,6 +1,9 @@
 #include "content/scenes/fade.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/core/binding.h"
+#include "engine/core/engine.h"
+#include "engine/core/ui.h"
 #include "game/scenes/disclaimer.h"
 
 namespace content {

@@ -1,6 +1,10 @@
 #include "content/scenes/fade.h"
 
 #include "content/scenes/ui_kit.h"
+#include "engine/core/animator.h"
+#include "engine/core/binding.h"
+#include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 namespace content {
 
@@ -23,6 +27,7 @@ game::LevelChanger& BuildLevelChanger(engine::Engine& e) {
 
   auto& curtain = obj.AddComponent<engine::Image>();
   curtain.rect = {0, 0, 1, 1};
+  curtain.anchor = engine::UiAnchor::Stretch;
   curtain.tint = {0, 0, 0, 0};
   auto& fade = obj.AddComponent<FadeCurtain>();
   fade.animator = &animator;

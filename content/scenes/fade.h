@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/engine.h"
+#include "engine/core/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "game/scenes/level_changer.h"
 
 namespace content {

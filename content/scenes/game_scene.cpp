@@ -1,14 +1,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/match/match_content.h"
-#ifdef BP_HAVE_ADS
 #include "content/ads/ad_content.h"
-#endif
+#include "content/match/match_content.h"
 #include "content/scenes/fade.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/core/animator.h"
+#include "engine/core/binding.h"
+#include "engine/core/engine.h"
+#include "engine/core/ui.h"
+#include "game/match/game_manager.h"
 #include "game/screens/colour_button.h"
+#include "game/screens/gems.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 
@@ -38,6 +43,33 @@ namespace {
 
 constexpr int kSwatchColumns = 5;
 
+// The pause panel's RESUME. Escape pauses from any panel, also when no match is
+// in play; going back to the game display then would leave an empty board with
+// nothing to press, so the player goes back to where they were.
+class ResumeControl : public engine::Component {
+ public:
+  explicit ResumeControl(game::UIManager& ui) : ui_(&ui) {
+    RegisterOperation("Resume", [this] { Resume(); });
+  }
+
+ private:
+  void Resume() {
+    game::UIManager* ui = ui_.Get();
+    const game::GameManager* match = game::GameManager::Instance;
+    if (!ui) return;
+    if (match && match->GameFinished)
+      ui->ShowPanelGameOver();
+    else if (match && match->GameStarted)
+      ui->ShowPanelGameHUD();
+    else if (engine().prefs().GetString(game::prefkeys::kPlayername).empty())
+      ui->ShowPanelName();
+    else
+      ui->ShowPanelMainMenu();
+  }
+
+  engine::Ref<game::UIManager> ui_;
+};
+
 struct Builder {
   engine::Engine& e;
   game::UIManager& ui;
@@ -50,8 +82,8 @@ struct Builder {
     ui::Button(e, "Button Play", &p, Centered(240, 420, 76), "PLAY", ui, "StartGame");
     auto& free = ui::Button(e, "Button Free Mode", &p, Centered(330, 420, 76), "FREE MODE", ui,
                             "StartGameFree");
-    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(748, 345, 96, 46), "5 GEMS", 22,
-                           ui::Theme().accent);
+    auto& lock = ui::Label(e, "Free Mode Lock", &free.object(), Px(748, 345, 96, 46),
+                           game::GemsCaption(game::kFreeModePrice), 22, ui::Theme().accent);
     ui.labelFreeMode = lock.object().ref();
     ui::Button(e, "Button Flag", &p, Px(430, 420, 205, 70), "FLAG", ui, "ShowPanelFlag");
     ui::Button(e, "Button Colour", &p, Px(645, 420, 205, 70), "COLOUR", ui, "ShowPanelColour");
@@ -63,14 +95,19 @@ struct Builder {
   SceneObject& GameHUD() {
     auto& p = e.CreateObject("Panel Game HUD", &canvas);  // no background: the board shows
     p.SetActive(false);
+    // The flags keep to their corners and the name card to the top between
+    // them, whatever the window's shape.
     auto& mine = ui::Image(e, "Flag Player", &p, Px(30, 24, 150, 100));
+    mine.anchor = engine::UiAnchor::TopLeft;
     auto& theirs = ui::Image(e, "Flag Opponent", &p, Px(1100, 24, 150, 100));
+    theirs.anchor = engine::UiAnchor::TopRight;
     ui.flagPlayer = mine.object().ref();
     ui.flagOpponent = theirs.object().ref();
 
     auto& card = e.CreateObject("Name Card", &p);
     auto& cardBg = card.AddComponent<engine::PanelBackground>();
     cardBg.rect = Centered(24, 520, 80);
+    cardBg.anchor = engine::UiAnchor::Top;
     cardBg.color = ui::Theme().panel;
     auto& cardAnim = card.AddComponent<engine::Animator>();
     engine::Animator::Clip slide;
@@ -79,20 +116,24 @@ struct Builder {
     cardAnim.AddClip("Animate", std::move(slide));
     ui.nameCard = card.ref();
     ui.labelName = &ui::Label(e, "Label Name", &card, Centered(34, 500, 60), "", 36);
+    ui.labelName->anchor = engine::UiAnchor::Top;
 
     auto& endTurn = ui::Button(e, "Button End Turn", &p, Centered(610, 320, 80), "END TURN", ui,
                                "EndTurnClicked", {}, ui::Theme().buttonAlt);
+    endTurn.anchor = engine::UiAnchor::Bottom;
     endTurn.object().SetActive(false);
     ui.buttonEndTurn = endTurn.object().ref();
-    ui::Button(e, "Button Pause", &p, Px(1180, 630, 80, 70), "II", ui, "ShowPanelPause", {},
-               ui::Theme().panel, 32);
+    auto& pause = ui::Button(e, "Button Pause", &p, Px(1180, 630, 80, 70), "II", ui,
+                             "ShowPanelPause", {}, ui::Theme().panel, 32);
+    pause.anchor = engine::UiAnchor::BottomRight;
     return p;
   }
 
   SceneObject& Pause() {
     auto& p = ui::Panel(e, "Panel Pause", &canvas, Px(390, 160, 500, 400));
     ui::Label(e, "Label Paused", &p, Centered(200, 460, 70), "PAUSED", 52, ui::Theme().accent);
-    ui::Button(e, "Button Resume", &p, Centered(310, 360, 76), "RESUME", ui, "ShowPanelGameHUD");
+    auto& resume = p.AddComponent<ResumeControl>(ui);
+    ui::Button(e, "Button Resume", &p, Centered(310, 360, 76), "RESUME", resume, "Resume");
     // A reload brings the main menu back on fresh objects.
     ui::Button(e, "Button Pause New Game", &p, Centered(410, 360, 76), "MAIN MENU", ui, "NewGame",
                {}, ui::Theme().buttonAlt);
@@ -139,14 +180,19 @@ struct Builder {
                ui::Theme().button, 44);
     ui::Button(e, "Button Flag Next", &p, Px(820, 235, 90, 90), ">", unlock, "NextFlag", {},
                ui::Theme().button, 44);
-    auto& price =
-        ui::Label(e, "Label Flag Cost", &p, Centered(390, 300, 44), "10", 32, ui::Theme().accent);
+    // The price, with its unit beside it (shown and hidden with the price).
+    auto& price = ui::Label(e, "Label Flag Cost", &p, Px(490, 390, 144, 44),
+                            std::to_string(game::kFlagPrice), 32, ui::Theme().accent);
+    price.align = engine::TextLabel::Align::Right;
+    ui::Label(e, "Label Flag Cost Unit", &price.object(), Px(642, 396, 148, 36), "GEMS", 22,
+              ui::Theme().accent)
+        .align = engine::TextLabel::Align::Left;
     unlock.labelGemCostFlag = &price;
     // The chooser's action label lies over the choose button and names its action.
     auto& select =
         ui::Button(e, "Button Flag Select", &p, Centered(450, 300, 80), "", unlock, "SelectFlag");
     unlock.labelChooseFlag =
-        &ui::Label(e, "Label Flag Choose", &select.object(), Centered(460, 300, 60), "CHOOSE", 34);
+        &ui::Label(e, "Label Flag Choose", &select.object(), Centered(460, 300, 60), "CHOOSE", 30);
     ui::Button(e, "Button Flag Reset", &p, Px(340, 570, 200, 64), "MY FLAG", unlock, "ResetFlag",
                {}, ui::Theme().buttonAlt, 24);
     ui::Button(e, "Button Flag Back", &p, Px(740, 570, 200, 64), "BACK", ui, "ShowPanelMainMenu",
@@ -188,9 +234,14 @@ struct Builder {
       button.onClick =
           engine::Binding{engine::Ref<engine::Component>(&colourButton), "Clicked", {}};
       colourButton.imageSwatch = &ui::Image(e, "Swatch " + n, &swatch, Px(x + 8, y + 8, 104, 104));
-      auto& lock = ui::Label(e, "Lock " + n, &swatch, Px(x + 8, y + 70, 104, 42), "LOCK 5", 20,
-                             ui::Theme().accent);
-      colourButton.imageLock = lock.object().ref();
+      // The lock on a dark plate of its own, readable on every swatch colour.
+      auto& lock = e.CreateObject("Lock " + n, &swatch);
+      auto& plate = lock.AddComponent<engine::PanelBackground>();
+      plate.rect = Px(x + 8, y + 70, 104, 42);
+      plate.color = {0.05f, 0.06f, 0.12f, 0.82f};
+      ui::Label(e, "Lock Text " + n, &lock, Px(x + 8, y + 70, 104, 42),
+                "LOCK " + std::to_string(game::kColourPrice), 20, ui::Theme().accent);
+      colourButton.imageLock = lock.ref();
     }
     ui::Button(e, "Button Colour Back", &p, Centered(540, 260, 70), "BACK", ui, "ShowPanelMainMenu",
                {}, ui::Theme().buttonAlt);
@@ -215,8 +266,8 @@ struct Builder {
     auto& p = ui::Panel(e, "Panel Reward", &canvas, Px(340, 160, 600, 400));
     ui::Label(e, "Label Reward Title", &p, Centered(195, 560, 60), "NOT ENOUGH GEMS", 40,
               ui::Theme().accent);
-    ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60), "Watch a video to earn 5 gems?",
-              28);
+    ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60),
+              "Watch a video to earn " + game::GemsInText(game::kRewardGems) + "?", 28);
     ui::Button(e, "Button Watch Video", &p, Centered(350, 360, 76), "WATCH VIDEO", ui,
                "ShowReward");
     ui::Button(e, "Button Reward Back", &p, Centered(445, 360, 70), "NO THANKS", ui,
@@ -240,10 +291,8 @@ struct Builder {
 
 void BuildGameScene(engine::Engine& e) {
   BuildMatchObjects(e);
-#ifdef BP_HAVE_ADS
   // Kept across loads: the copy built by a reload removes itself.
   BuildAdManager(e);
-#endif
 
   auto& ui = e.CreateObject("UI Manager").AddComponent<game::UIManager>();
   ui.storeUrl = ui::FromEnvironment("BUBBLEPOP_STORE_URL", ui.storeUrl);
@@ -271,7 +320,9 @@ void BuildGameScene(engine::Engine& e) {
   auto& gems =
       ui::Label(e, "Gem Counter", &canvas, Px(1090, 20, 110, 50), "0", 34, ui::Theme().accent);
   gems.align = engine::TextLabel::Align::Right;
-  ui::Label(e, "Label Gems Caption", &gems.object(), Px(1205, 28, 60, 40), "GEMS", 20);
+  gems.anchor = engine::UiAnchor::TopRight;
+  ui::Label(e, "Label Gems Caption", &gems.object(), Px(1205, 28, 60, 40), "GEMS", 20).anchor =
+      engine::UiAnchor::TopRight;
   ui.labelGems = &gems;
 
   BuildLevelChanger(e);

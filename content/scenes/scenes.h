@@ -2,7 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace content {
 

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/core/engine.h"
 #include "game/scenes/splash_screen_script.h"
 
 namespace content {

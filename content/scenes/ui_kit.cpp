@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/core/binding.h"
+#include "engine/core/engine.h"
+#include "engine/core/ui.h"
+
 namespace content::ui {
 
 engine::UiRect Px(float x, float y, float w, float h) {
@@ -31,6 +35,7 @@ engine::SceneObject& Backdrop(engine::Engine& e) {
   auto& canvas = e.CreateObject("Canvas");
   auto& bg = canvas.AddComponent<engine::PanelBackground>();
   bg.rect = {0, 0, 1, 1};
+  bg.anchor = engine::UiAnchor::Stretch;
   bg.color = {0.05f, 0.06f, 0.12f, 1};
   return canvas;
 }

@@ -2,15 +2,18 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 // Small builders for the screens' controls. Layout is given in pixels of the
-// 1280x720 landscape reference screen and stored as screen fractions, so any
-// backend can scale it.
+// 1280x720 landscape reference screen and stored as its fractions; a control
+// keeps to the window's centre unless its anchor says otherwise (see
+// engine::UiAnchor), so any backend can scale it to any window.
 namespace content::ui {
 
-constexpr float kRefWidth = 1280.0f;
-constexpr float kRefHeight = 720.0f;
+constexpr float kRefWidth = engine::kUiReferenceWidth;
+constexpr float kRefHeight = engine::kUiReferenceHeight;
 
 // A rectangle from reference pixels (origin top-left).
 engine::UiRect Px(float x, float y, float w, float h);

@@ -1,6 +1,7 @@
 #include "engine/core/audio.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

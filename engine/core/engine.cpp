@@ -5,6 +5,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
+#include "engine/prefs/preference_store.h"
+
 namespace engine {
 
 namespace {
@@ -29,33 +35,6 @@ class RefusingBrowser : public Browser {
 
 }  // namespace
 
-// ---- Resources ----
-
-void Resources::AddTemplate(const std::string& path, std::function<SceneObject&(Engine&)> build) {
-  templates_[path] = Template{path, std::move(build)};
-}
-const Template* Resources::FindTemplate(const std::string& path) const {
-  auto it = templates_.find(path);
-  return it == templates_.end() ? nullptr : &it->second;
-}
-void Resources::AddPicture(Picture p) {
-  std::string path = p.path;
-  pictures_[path] = std::move(p);
-}
-const Picture* Resources::FindPicture(const std::string& path) const {
-  auto it = pictures_.find(path);
-  return it == pictures_.end() ? nullptr : &it->second;
-}
-void Resources::AddClip(std::shared_ptr<const AudioClip> clip) {
-  if (!clip) throw std::invalid_argument("null audio clip");
-  std::string name = clip->name;
-  clips_[name] = std::move(clip);
-}
-std::shared_ptr<const AudioClip> Resources::FindClip(const std::string& name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : it->second;
-}
-
 // ---- Engine ----
 
 Engine::Engine(Services services) : services_(std::move(services)) {
@@ -77,7 +56,7 @@ Engine::~Engine() {
 }
 
 SceneObject& Engine::CreateObject(const std::string& name, SceneObject* parent) {
-  auto obj = std::make_shared<SceneObject>(*this, name, next_order_++);
+  auto obj = std::make_shared<SceneObject>(*this, name, nextOrder_++);
   SceneObject& ref = *obj;
   objects_.push_back(std::move(obj));
   if (parent) ref.SetParent(parent);
@@ -92,7 +71,7 @@ void Engine::MarkDestroyed(SceneObject& o) {
 
 void Engine::Destroy(SceneObject& obj) {
   MarkDestroyed(obj);
-  has_destroyed_ = true;
+  hasDestroyed_ = true;
   if (focus_.Get() && focus_.Get()->object().Destroyed()) SetFocus(nullptr);
 }
 
@@ -125,8 +104,8 @@ void Engine::Register(Component& c) {
   components_.push_back(&c);
   unstarted_.push_back(&c);
   if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
-  if (build_depth_ > 0)
-    pending_creation_.push_back(&c);
+  if (buildDepth_ > 0)
+    pendingCreation_.push_back(&c);
   else
     RunCreation(c);
 }
@@ -138,15 +117,15 @@ void Engine::RunCreation(Component& c) {
 }
 
 void Engine::BeginBuild() {
-  ++build_depth_;
+  ++buildDepth_;
 }
 
 void Engine::EndBuild() {
-  if (build_depth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
-  if (--build_depth_ > 0) return;
+  if (buildDepth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
+  if (--buildDepth_ > 0) return;
   // Creation steps may build more; those queue behind and run in this loop.
-  for (std::size_t i = 0; i < pending_creation_.size(); ++i) RunCreation(*pending_creation_[i]);
-  pending_creation_.clear();
+  for (std::size_t i = 0; i < pendingCreation_.size(); ++i) RunCreation(*pendingCreation_[i]);
+  pendingCreation_.clear();
 }
 
 SceneObject& Engine::Instantiate(const Template& t, std::optional<Vec3> position,
@@ -173,16 +152,16 @@ void Engine::RegisterScene(const std::string& name, std::function<void(Engine&)>
 void Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
     LogError("no scene is registered under the name \"" + name + "\"; staying in \"" +
-             active_scene_ + "\"");
+             activeScene_ + "\"");
     return;
   }
-  pending_scene_ = name;
+  pendingScene_ = name;
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
   if (!HasScene(name)) {
     LogError("no scene is registered under the name \"" + name + "\"; staying in \"" +
-             active_scene_ + "\"");
+             activeScene_ + "\"");
     return false;
   }
   ApplySceneLoad(name);
@@ -196,7 +175,7 @@ void Engine::ApplySceneLoad(const std::string& name) {
   }
   SetFocus(nullptr);
   FreeDestroyed();
-  active_scene_ = name;
+  activeScene_ = name;
   auto build = scenes_.at(name);
   BeginBuild();
   try {
@@ -213,7 +192,7 @@ void Engine::FreeDestroyed() {
   std::erase_if(routines_, [](const auto& r) { return !r->owner || r->stopped; });
   const auto gone = [](const Component* c) { return c->object().Destroyed(); };
   std::erase_if(components_, gone);
-  std::erase_if(pending_creation_, gone);
+  std::erase_if(pendingCreation_, gone);
   std::erase_if(unstarted_, gone);
   std::erase_if(animators_, gone);
   // Detach destroyed children from live parents, then drop the objects.
@@ -221,12 +200,16 @@ void Engine::FreeDestroyed() {
     std::erase_if(o->children_, [](const SceneObject* c) { return c->destroyed_; });
   }
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
-  has_destroyed_ = false;
+  hasDestroyed_ = false;
 }
 
 void Engine::Post(std::function<void()> work) {
-  std::lock_guard lock(post_mutex_);
+  std::lock_guard lock(postMutex_);
   posted_.push_back(std::move(work));
+}
+
+TextInput* Engine::Focused() const {
+  return focus_.Get();
 }
 
 void Engine::SetFocus(TextInput* in) {
@@ -243,7 +226,7 @@ void Engine::Frame(double dt) {
 
   // 2. work from other threads; most frames have none, and then no queue is made for it
   {
-    std::unique_lock lock(post_mutex_);
+    std::unique_lock lock(postMutex_);
     if (!posted_.empty()) {
       std::deque<std::function<void()>> work;
       work.swap(posted_);
@@ -283,9 +266,9 @@ void Engine::Frame(double dt) {
   }
 
   // 4. physics-rate steps
-  physics_acc_ += dt;
-  while (physics_acc_ >= kPhysicsStep - 1e-9) {
-    physics_acc_ -= kPhysicsStep;
+  physicsAcc_ += dt;
+  while (physicsAcc_ >= kPhysicsStep - 1e-9) {
+    physicsAcc_ -= kPhysicsStep;
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
@@ -298,7 +281,14 @@ void Engine::Frame(double dt) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c->started_ && runnable(c)) c->OnFrame();
+      if (!c->started_ || !runnable(c)) continue;
+      try {
+        c->OnFrame();
+      } catch (const PreferenceError& refused) {
+        // As for an operation: the store refused a write; the frame goes on.
+        LogError(std::string(refused.what()) + "; the step of " + c->TypeName() + " of \"" +
+                 c->object().name() + "\" was cut short");
+      }
     }
   }
 
@@ -306,7 +296,7 @@ void Engine::Frame(double dt) {
   // cancelled by an earlier one in the same frame does not run; calls made
   // during this phase wait for the next frame.
   {
-    const std::uint64_t batch = next_seq_;
+    const std::uint64_t batch = nextSeq_;
     for (;;) {
       auto best = delayed_.end();
       for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
@@ -343,64 +333,18 @@ void Engine::Frame(double dt) {
   input_.EndFrame();
 
   // 10. scene load, then free what was destroyed
-  if (pending_scene_) {
-    std::string name = *pending_scene_;
-    pending_scene_.reset();
+  if (pendingScene_) {
+    std::string name = *pendingScene_;
+    pendingScene_.reset();
     ApplySceneLoad(name);
-  } else if (has_destroyed_) {
+  } else if (hasDestroyed_) {
     FreeDestroyed();
   }
 }
 
 std::optional<RayHit> Engine::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                       const std::vector<std::string>& layers) const {
-  const float len = glm::length(direction);
-  if (len < 1e-12f) return std::nullopt;
-  const Vec3 dir = direction / len;
-  std::optional<RayHit> best;
-  for (auto* col : FindComponents<Collider>()) {
-    if (!col->enabled) continue;
-    if (!layers.empty() && std::find(layers.begin(), layers.end(), col->layer) == layers.end())
-      continue;
-    // Work in the collider's own frame; the ray parameter stays the world distance
-    // because the direction is mapped without renormalising.
-    const glm::mat4 inv = glm::inverse(col->transform().LocalToWorld());
-    const Vec3 o = Vec3(inv * glm::vec4(origin, 1));
-    const Vec3 d = Vec3(inv * glm::vec4(dir, 0));
-    float t = -1;
-    if (col->shape == Collider::Shape::Sphere) {
-      const Vec3 oc = o - col->center;
-      const float a = glm::dot(d, d);
-      const float b = 2 * glm::dot(oc, d);
-      const float c = glm::dot(oc, oc) - col->radius * col->radius;
-      const float disc = b * b - 4 * a * c;
-      if (disc < 0 || a <= 0) continue;
-      const float sq = std::sqrt(disc);
-      float t0 = (-b - sq) / (2 * a), t1 = (-b + sq) / (2 * a);
-      t = t0 >= 0 ? t0 : t1;
-    } else {
-      const Vec3 lo = col->center - col->size * 0.5f, hi = col->center + col->size * 0.5f;
-      float tmin = -std::numeric_limits<float>::infinity();
-      float tmax = std::numeric_limits<float>::infinity();
-      bool miss = false;
-      for (int k = 0; k < 3 && !miss; ++k) {
-        if (std::abs(d[k]) < 1e-12f) {
-          if (o[k] < lo[k] || o[k] > hi[k]) miss = true;
-          continue;
-        }
-        float ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        tmin = std::max(tmin, ta);
-        tmax = std::min(tmax, tb);
-        if (tmin > tmax) miss = true;
-      }
-      if (miss || tmax < 0) continue;
-      t = tmin >= 0 ? tmin : tmax;
-    }
-    if (t < 0 || t > maxDistance) continue;
-    if (!best || t < best->distance) best = RayHit{col, &col->object(), t, origin + dir * t};
-  }
-  return best;
+  return engine::Raycast(FindComponents<Collider>(), origin, direction, maxDistance, layers);
 }
 
 }  // namespace engine

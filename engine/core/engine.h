@@ -10,63 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/audio.h"
-#include "engine/core/clock.h"
 #include "engine/core/input.h"
-#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/overlay.h"
 #include "engine/core/physics.h"
-#include "engine/core/platform.h"
 #include "engine/core/random.h"
-#include "engine/core/render.h"
+#include "engine/core/resources.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/ui.h"
-#include "engine/prefs/preference_store.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
-// A template of a scene object: code that builds the object tree. Instantiating
-// runs it; the creation steps of what it built run when it returns.
-struct Template {
-  std::string path;
-  std::function<SceneObject&(Engine&)> build;
-};
-
-// A picture resource (flag, icon). Pixels are optional: headless runs only need
-// to know that it exists.
-struct Picture {
-  std::string path;
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-};
-
-// App resources by path. An absent path is a normal result (null).
-class Resources {
- public:
-  void AddTemplate(const std::string& path, std::function<SceneObject&(Engine&)> build);
-  const Template* FindTemplate(const std::string& path) const;
-  void AddPicture(Picture p);
-  const Picture* FindPicture(const std::string& path) const;
-  void AddClip(std::shared_ptr<const AudioClip> clip);
-  std::shared_ptr<const AudioClip> FindClip(const std::string& name) const;
-
- private:
-  std::map<std::string, Template> templates_;
-  std::map<std::string, Picture> pictures_;
-  std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
-};
-
-// What the platform provides. Backends fill it; missing pieces get headless
-// stand-ins.
-struct Services {
-  std::shared_ptr<WallClock> wallClock;
-  std::shared_ptr<AudioOutput> audio;
-  std::shared_ptr<Haptics> haptics;
-  std::shared_ptr<Browser> browser;
-  std::shared_ptr<PreferenceStore> prefs;
-};
+class Animator;
+class Camera;
+class Material;
+class TextInput;
 
 struct ScreenSize {
   int width = 1280;
@@ -128,7 +87,7 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads at once (start-up, tests).
   bool LoadSceneNow(const std::string& name);
-  const std::string& ActiveSceneName() const { return active_scene_; }
+  const std::string& ActiveSceneName() const { return activeScene_; }
 
   // --- frame ---
   void Frame(double dt);
@@ -170,7 +129,7 @@ class Engine {
 
   // Text input focus (one at a time).
   void SetFocus(TextInput* input);
-  TextInput* Focused() const { return focus_.Get(); }
+  TextInput* Focused() const;
 
   // All live objects in creation order (for drawing and tests).
   std::vector<SceneObject*> Objects() const;
@@ -206,24 +165,24 @@ class Engine {
   ScreenSize screen_;
   std::vector<std::shared_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
-  std::vector<Component*> pending_creation_;
+  std::vector<Component*> pendingCreation_;
   std::vector<Component*> unstarted_;  // creation order, still without a first-frame step
   std::vector<Animator*> animators_;
-  int build_depth_ = 0;
-  std::uint64_t next_order_ = 1;
-  std::uint64_t next_seq_ = 1;
+  int buildDepth_ = 0;
+  std::uint64_t nextOrder_ = 1;
+  std::uint64_t nextSeq_ = 1;
   std::map<std::string, std::function<void(Engine&)>> scenes_;
-  std::string active_scene_;
-  std::optional<std::string> pending_scene_;
+  std::string activeScene_;
+  std::optional<std::string> pendingScene_;
   std::vector<DelayedCall> delayed_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  double dt_ = 0, time_ = 0, physics_acc_ = 0;
+  double dt_ = 0, time_ = 0, physicsAcc_ = 0;
   std::uint64_t frame_ = 0;
-  std::mutex post_mutex_;
+  std::mutex postMutex_;
   std::deque<std::function<void()>> posted_;
   Ref<TextInput> focus_;
   OverlayStack overlays_;
-  bool has_destroyed_ = false;
+  bool hasDestroyed_ = false;
 };
 
 template <class T>

@@ -3,8 +3,7 @@
 namespace engine {
 
 bool Input::KeyPressed(Key k) const {
-  if (text_focused_ && (k == Key::Space || k == Key::Digit1 || k == Key::N || k == Key::Backspace))
-    return false;
+  if (textFocused_ && InfoOf(k).takenByTextInput) return false;
   return keys_.count(k) > 0;
 }
 

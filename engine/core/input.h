@@ -3,11 +3,10 @@
 #include <set>
 #include <string>
 
+#include "engine/core/keys.h"
 #include "engine/core/math.h"
 
 namespace engine {
-
-enum class Key { Space, Return, Escape, Digit1, N, Backspace };
 
 // Pointer and keys as the frame sees them. Backends (or tests) write the state
 // before a frame; the engine clears the per-frame edges after it.
@@ -21,7 +20,7 @@ class Input {
   // A key that a focused text input takes (characters, Backspace) is not seen
   // as a key press while the input has the focus.
   bool KeyPressed(Key k) const;
-  bool TextFocused() const { return text_focused_; }
+  bool TextFocused() const { return textFocused_; }
 
   // --- written by backends and tests ---
   void SetPointer(Vec2 p) { pointer_ = p; }
@@ -37,7 +36,7 @@ class Input {
   void TypeText(const std::string& utf8) { typed_ += utf8; }
   const std::string& TypedText() const { return typed_; }
   bool RawKeyPressed(Key k) const { return keys_.count(k) > 0; }
-  void SetTextFocused(bool f) { text_focused_ = f; }
+  void SetTextFocused(bool f) { textFocused_ = f; }
   void EndFrame();
 
  private:
@@ -45,7 +44,7 @@ class Input {
   bool pressed_ = false, held_ = false, released_ = false;
   std::set<Key> keys_;
   std::string typed_;
-  bool text_focused_ = false;
+  bool textFocused_ = false;
 };
 
 }  // namespace engine

@@ -14,11 +14,12 @@ void DebugLog::Write(std::string line) {
   std::lock_guard lock(mutex_);
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
   lines_.push_back(std::move(line));
+  if (lines_.size() > kKeptLines) lines_.pop_front();
 }
 
 std::vector<std::string> DebugLog::Lines() const {
   std::lock_guard lock(mutex_);
-  return lines_;
+  return {lines_.begin(), lines_.end()};
 }
 
 bool DebugLog::Contains(const std::string& line) const {

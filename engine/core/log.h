@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -7,9 +9,12 @@
 namespace engine {
 
 // The debug log: plain lines, safe to write from any thread. Tests read it back;
-// the desktop player also echoes it to standard error.
+// the desktop player also echoes it to standard error. Only the newest lines are
+// kept, so a long session does not grow it without limit.
 class DebugLog {
  public:
+  static constexpr std::size_t kKeptLines = 10000;
+
   static DebugLog& Get();
   void Write(std::string line);
   std::vector<std::string> Lines() const;
@@ -20,7 +25,7 @@ class DebugLog {
 
  private:
   mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
+  std::deque<std::string> lines_;
   bool echo_ = false;
 };
 

@@ -26,7 +26,8 @@ using Quat = glm::quat;
 struct Color {
   float r = 0, g = 0, b = 0, a = 0;
   constexpr Color() = default;
-  constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+  constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+      : r(red), g(green), b(blue), a(alpha) {}
   Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
@@ -28,5 +29,11 @@ struct RayHit {
   float distance = 0;
   Vec3 point{0, 0, 0};
 };
+
+// Nearest of `colliders` hit within maxDistance whose layer is one of `layers`
+// (empty = every layer); disabled colliders are passed over.
+std::optional<RayHit> Raycast(const std::vector<Collider*>& colliders, const Vec3& origin,
+                              const Vec3& direction, float maxDistance,
+                              const std::vector<std::string>& layers = {});
 
 }  // namespace engine

@@ -51,12 +51,12 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 void ParticleEffect::Play() {
-  ++play_count_;
-  last_play_time_ = engine().Time();
+  ++playCount_;
+  lastPlayTime_ = engine().Time();
 }
 
 bool ParticleEffect::Playing() const {
-  return play_count_ > 0 && engine().Time() - last_play_time_ < duration;
+  return playCount_ > 0 && engine().Time() - lastPlayTime_ < duration;
 }
 
 }  // namespace engine

@@ -84,13 +84,13 @@ class ParticleEffect : public Component {
   float duration = 3.0f;
   int particles = 150;
   void Play();
-  int playCount() const { return play_count_; }
-  double lastPlayTime() const { return last_play_time_; }
+  int playCount() const { return playCount_; }
+  double lastPlayTime() const { return lastPlayTime_; }
   bool Playing() const;
 
  private:
-  int play_count_ = 0;
-  double last_play_time_ = -1e9;
+  int playCount_ = 0;
+  double lastPlayTime_ = -1e9;
 };
 
 }  // namespace engine

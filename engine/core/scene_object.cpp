@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 
 namespace engine {
 
@@ -95,13 +96,20 @@ bool Component::Invoke(const std::string& name, const OpArg& arg) {
     return false;
   }
   auto fn = it->second;  // the operation may register or replace operations
-  fn(arg);
+  try {
+    fn(arg);
+  } catch (const PreferenceError& refused) {
+    // The store could not take a write (another program held its lock too long):
+    // this one action is refused, the game goes on.
+    LogError(std::string(refused.what()) + "; \"" + name + "\" was refused");
+    return false;
+  }
   return true;
 }
 
 void Component::CallLater(const std::string& op, double seconds) {
   Engine& e = engine();
-  e.delayed_.push_back({Ref<Component>(this), this, op, e.Time() + seconds, e.next_seq_++});
+  e.delayed_.push_back({Ref<Component>(this), this, op, e.Time() + seconds, e.nextSeq_++});
 }
 
 void Component::CancelCalls() {
@@ -169,7 +177,7 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   c->object_ = this;
-  c->order_ = engine_.next_order_++;
+  c->order_ = engine_.nextOrder_++;
   Component& ref = *c;
   components_.push_back(std::move(c));
   engine_.Register(ref);

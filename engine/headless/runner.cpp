@@ -1,5 +1,9 @@
 #include "engine/headless/runner.h"
 
+#include "engine/core/log.h"
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
+
 namespace engine::headless {
 
 void RecordingAudio::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float pitch, float) {

@@ -77,21 +77,22 @@ std::string_view Env(const char* name) {
 
 }  // namespace
 
-std::filesystem::path DefaultPreferencePath() {
-  if (auto explicit_path = Env("BUBBLEPOP_PREFS"); !explicit_path.empty()) {
-    return std::filesystem::path(explicit_path);
+std::filesystem::path DefaultPreferencePath(const std::string& overrideVariable,
+                                            const std::string& appFolder) {
+  if (auto explicitPath = Env(overrideVariable.c_str()); !explicitPath.empty()) {
+    return std::filesystem::path(explicitPath);
   }
-  const std::filesystem::path relative = std::filesystem::path("bubblepop") / "preferences.sqlite";
+  const std::filesystem::path relative = std::filesystem::path(appFolder) / "preferences.sqlite";
   // A relative XDG_DATA_HOME is invalid and must be ignored, otherwise the store
   // would follow the working directory around.
-  if (std::filesystem::path data_home(Env("XDG_DATA_HOME")); data_home.is_absolute()) {
-    return data_home / relative;
+  if (std::filesystem::path dataHome(Env("XDG_DATA_HOME")); dataHome.is_absolute()) {
+    return dataHome / relative;
   }
   if (auto home = Env("HOME"); !home.empty()) {
     return std::filesystem::path(home) / ".local" / "share" / relative;
   }
-  throw PreferenceError(
-      "Cannot place the preference store: none of BUBBLEPOP_PREFS, XDG_DATA_HOME and HOME is set");
+  throw PreferenceError("Cannot place the preference store: none of " + overrideVariable +
+                        ", XDG_DATA_HOME and HOME is set");
 }
 
 }  // namespace engine

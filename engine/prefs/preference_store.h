@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,16 +64,31 @@ class PreferenceStore {
 class MemoryPreferenceStore;
 std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();
 
+// How long the SQLite store waits when another program (another copy of the
+// game, a backup) holds the file's lock, and whom it tells that it waits.
+struct StoreLockWait {
+  // A wait longer than this is reported, once per wait.
+  std::chrono::milliseconds reportAfter{2000};
+  // Then the read or write fails with a PreferenceError and changes nothing.
+  std::chrono::milliseconds giveUpAfter{10000};
+  // Told of long waits; standard error when empty.
+  std::function<void(const std::string&)> report;
+};
+
 // SQLite-backed store. `path` is the database file; its folder is created when
 // missing. A file that is not a readable store is renamed to
 // "<path>.damaged-<timestamp>" and a fresh store is started; the rename is
-// reported through `damaged_note` (if given) so the caller can log it.
+// reported through `damagedNote` (if given) so the caller can log it. A lock
+// that another program still holds when the wait ends at the start does not
+// stop the store from opening: it is reported, and each write waits again.
 std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem::path& path,
-                                                           std::string* damaged_note = nullptr);
+                                                           std::string* damagedNote = nullptr,
+                                                           StoreLockWait lockWait = {});
 
-// Where the store lives unless told otherwise: $BUBBLEPOP_PREFS if set, else
-// $XDG_DATA_HOME/bubblepop/preferences.sqlite, else
-// $HOME/.local/share/bubblepop/preferences.sqlite.
-std::filesystem::path DefaultPreferencePath();
+// Where an app's store lives unless told otherwise: $<overrideVariable> if set,
+// else $XDG_DATA_HOME/<appFolder>/preferences.sqlite, else
+// $HOME/.local/share/<appFolder>/preferences.sqlite.
+std::filesystem::path DefaultPreferencePath(const std::string& overrideVariable,
+                                            const std::string& appFolder);
 
 }  // namespace engine

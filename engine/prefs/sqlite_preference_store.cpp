@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/prefs/preference_store.h"
@@ -74,9 +75,64 @@ class StatementReset {
   sqlite3_stmt* stmt_;
 };
 
+bool IsBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Another program (another copy of the game, a backup) may hold the file's lock
+// for a while. The store waits for it, says so when the wait grows long, and
+// gives up in the end, so that the game can refuse the one write and go on.
+class LockWaiter {
+ public:
+  LockWaiter(fs::path file, StoreLockWait wait) : file_(std::move(file)), wait_(std::move(wait)) {}
+
+  static int OnBusy(void* self, int attempt) {
+    return static_cast<LockWaiter*>(self)->Wait(attempt);
+  }
+
+  void Report(const std::string& what) const {
+    if (wait_.report)
+      wait_.report(what);
+    else
+      std::cerr << what << '\n';
+  }
+  std::string Held() const {
+    return "The preference store " + Quoted(file_) + " is locked by another program";
+  }
+  std::string Limit() const {
+    const auto ms = wait_.giveUpAfter.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+  }
+
+ private:
+  int Wait(int attempt) {
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    if (attempt == 0) {
+      since_ = now;
+      reported_ = false;
+    }
+    const auto waited = duration_cast<milliseconds>(now - since_);
+    if (waited >= wait_.giveUpAfter) return 0;
+    if (!reported_ && waited >= wait_.reportAfter) {
+      reported_ = true;
+      Report(Held() + "; waiting for it up to " + Limit());
+    }
+    std::this_thread::sleep_for(
+        std::min<milliseconds>(milliseconds(5), wait_.giveUpAfter - waited));
+    return 1;
+  }
+
+  fs::path file_;
+  StoreLockWait wait_;
+  std::chrono::steady_clock::time_point since_;
+  bool reported_ = false;
+};
+
 class Connection {
  public:
-  static Connection Open(const fs::path& file) {
+  static Connection Open(const fs::path& file, const StoreLockWait& wait) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -86,8 +142,8 @@ class Connection {
                             (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     }
     sqlite3_extended_result_codes(raw, 1);
-    // Another copy of the game may hold the file for a moment.
-    sqlite3_busy_timeout(raw, 2000);
+    connection.waiter_ = std::make_unique<LockWaiter>(file, wait);
+    sqlite3_busy_handler(raw, &LockWaiter::OnBusy, connection.waiter_.get());
     // The file may be anybody's; do not let its schema run anything clever.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -100,12 +156,15 @@ class Connection {
 
   Connection() = default;
   Connection(Connection&& other) noexcept
-      : db_(std::exchange(other.db_, nullptr)), file_(std::move(other.file_)) {}
+      : db_(std::exchange(other.db_, nullptr)),
+        file_(std::move(other.file_)),
+        waiter_(std::move(other.waiter_)) {}
   Connection& operator=(Connection&& other) noexcept {
     if (this != &other) {
       Close();
       db_ = std::exchange(other.db_, nullptr);
       file_ = std::move(other.file_);
+      waiter_ = std::move(other.waiter_);
     }
     return *this;
   }
@@ -172,12 +231,15 @@ class Connection {
   }
 
   sqlite3* db() const { return db_; }
+  const LockWaiter& waiter() const { return *waiter_; }
 
  private:
   Connection(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {}
 
   sqlite3* db_ = nullptr;
   fs::path file_;
+  // Where the busy handler keeps its state; it outlives every use by the handle.
+  std::unique_ptr<LockWaiter> waiter_;
 };
 
 // Looked at before SQLite opens the file: SQLite would delete or replay a
@@ -219,14 +281,14 @@ Inspection Inspect(Connection& connection) {
     if (auto verdict = connection.Single("PRAGMA integrity_check", action); verdict != "ok") {
       return {false, "it failed the integrity check: " + FirstProblem(verdict.value_or(""))};
     }
-    const std::string application_id =
+    const std::string applicationId =
         connection.Single("PRAGMA application_id", action).value_or("");
     const std::string version = connection.Single("PRAGMA user_version", action).value_or("");
     const std::string objects =
         connection.Single("SELECT count(*) FROM sqlite_master", action).value_or("");
-    if (objects == "0" && application_id == "0" && version == "0") return {true, std::nullopt};
-    if (application_id != std::to_string(kApplicationId)) {
-      return {false, "it is not a preference store (application id " + application_id + ")"};
+    if (objects == "0" && applicationId == "0" && version == "0") return {true, std::nullopt};
+    if (applicationId != std::to_string(kApplicationId)) {
+      return {false, "it is not a preference store (application id " + applicationId + ")"};
     }
     if (version != std::to_string(kSchemaVersion)) {
       return {false, "it has an unknown layout version " + version};
@@ -322,8 +384,20 @@ void Configure(Connection& connection, bool fresh) {
     connection.Execute(kCreateSchema, "create");
   } else {
     // Takes the write lock once, so an unwritable folder (no room for the
-    // log) is reported now and not at the player's first purchase.
-    connection.Execute("BEGIN IMMEDIATE; COMMIT;", "write");
+    // log) is reported now and not at the player's first purchase. A lock that
+    // another program still holds is no such fault: the game goes on, and each
+    // write waits for the lock again.
+    const int rc =
+        sqlite3_exec(connection.db(), "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      std::string message = sqlite3_errmsg(connection.db());
+      if (!sqlite3_get_autocommit(connection.db()))
+        sqlite3_exec(connection.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!IsBusy(rc)) connection.Fail(rc, std::move(message), "write");
+      connection.waiter().Report(connection.waiter().Held() + " beyond " +
+                                 connection.waiter().Limit() +
+                                 "; going on, and waiting for it again at each write");
+    }
   }
 }
 
@@ -377,37 +451,45 @@ class SqlitePreferenceStore final : public PreferenceStore {
  protected:
   void BeginGroup() override {
     std::lock_guard lock(mutex_);
-    if (group_depth_ == 0) {
+    if (groupDepth_ == 0) {
       const int rc =
           sqlite3_exec(connection_.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) FailGroup(rc, "begin a group of writes in");
     }
-    ++group_depth_;
+    ++groupDepth_;
   }
 
   void EndGroup(bool commit) override {
     std::lock_guard lock(mutex_);
-    if (group_depth_ == 0) return;
+    if (groupDepth_ == 0) return;
     if (!commit) {
       // Abandoned (an exception is on its way): undo the whole outermost group.
-      group_depth_ = 0;
+      groupDepth_ = 0;
       sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
       return;
     }
-    if (--group_depth_ > 0) return;
+    if (--groupDepth_ > 0) return;
     const int rc = sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-      sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-      FailGroup(rc, "commit a group of writes to");
+      // The cause is told, not what the clean-up says; a failed commit may have
+      // rolled back already.
+      std::string cause = sqlite3_errmsg(connection_.handle());
+      if (!sqlite3_get_autocommit(connection_.handle()))
+        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      FailGroup(rc, std::move(cause), "commit a group of writes to");
     }
   }
 
  private:
-  int group_depth_ = 0;
+  int groupDepth_ = 0;
 
   [[noreturn]] void FailGroup(int rc, const std::string& action) const {
+    FailGroup(rc, sqlite3_errmsg(connection_.handle()), action);
+  }
+
+  [[noreturn]] void FailGroup(int rc, std::string message, const std::string& action) const {
     try {
-      connection_.Fail(rc, action);
+      connection_.Fail(rc, std::move(message), action);
     } catch (const DamageFound& damage) {
       throw PreferenceError("Cannot " + action + " the preference store " +
                             Quoted(connection_.file()) + ": it is damaged (" + damage.reason + ")");
@@ -444,10 +526,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Outside a group each statement commits on its own, so a write that
   // returned is already durable; inside one it waits for the group's commit.
   template <typename BindValue>
-  void Write(const std::string& key, BindValue bind_value) {
+  void Write(const std::string& key, BindValue bindValue) {
     StatementReset reset(upsert_.get());
     BindKey(upsert_.get(), key, "write");
-    if (const int rc = bind_value(upsert_.get()); rc != SQLITE_OK) Fail(rc, "write", key);
+    if (const int rc = bindValue(upsert_.get()); rc != SQLITE_OK) Fail(rc, "write", key);
     if (const int rc = sqlite3_step(upsert_.get()); rc != SQLITE_DONE) Fail(rc, "write", key);
   }
 
@@ -460,8 +542,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
 }  // namespace
 
 std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
-                                                           std::string* damaged_note) {
-  if (damaged_note) damaged_note->clear();
+                                                           std::string* damagedNote,
+                                                           StoreLockWait lockWait) {
+  if (damagedNote) damagedNote->clear();
   if (path.empty()) throw PreferenceError("The preference store path is empty");
 
   std::error_code ec;
@@ -474,14 +557,28 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
     throw PreferenceError("Cannot create the folder " + Quoted(folder) +
                           " for the preference store " + Quoted(file) + ": " + ec.message());
   }
-  if (fs::is_directory(file, ec)) {
-    throw PreferenceError("Cannot open the preference store " + Quoted(file) + ": it is a folder");
+  // Anything but a regular file is refused before it is touched: reading a
+  // named pipe would wait for a writer for good, and a device is nobody's store.
+  if (const auto type = fs::status(file, ec).type();
+      type != fs::file_type::not_found && type != fs::file_type::regular &&
+      type != fs::file_type::none) {  // none: not looked at; SQLite reports why
+    if (type == fs::file_type::directory) {
+      throw PreferenceError("Cannot open the preference store " + Quoted(file) +
+                            ": it is a folder");
+    }
+    const char* kind = type == fs::file_type::fifo     ? "a named pipe"
+                       : type == fs::file_type::socket ? "a socket"
+                       : type == fs::file_type::block || type == fs::file_type::character
+                           ? "a device"
+                           : "something else";
+    throw PreferenceError("Cannot open the preference store " + Quoted(file) + ": it is " + kind +
+                          ", not a regular file");
   }
 
   Connection connection;
   Inspection inspection{false, ForeignHeader(file)};
   if (!inspection.damage) {
-    connection = Connection::Open(file);
+    connection = Connection::Open(file, lockWait);
     inspection = Inspect(connection);
   }
   std::string note;
@@ -490,7 +587,7 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
     const fs::path moved = SetAside(file, *inspection.damage);
     note = "The preference store " + Quoted(file) + " was damaged (" + *inspection.damage +
            "); it was moved to " + Quoted(moved) + " and a fresh store was started";
-    connection = Connection::Open(file);
+    connection = Connection::Open(file, lockWait);
     inspection = Inspect(connection);
     if (!inspection.fresh) {
       throw PreferenceError(note + ", but the fresh store cannot be used either");
@@ -505,8 +602,8 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
                           damage.reason);
   }
   if (!note.empty()) {
-    if (damaged_note) {
-      *damaged_note = std::move(note);
+    if (damagedNote) {
+      *damagedNote = std::move(note);
     } else {
       std::cerr << note << '\n';
     }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/engine.h"
+
 namespace game {
 
 AudioManager* AudioManager::Instance = nullptr;

@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/audio.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/render.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

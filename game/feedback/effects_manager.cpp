@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/render.h"
 #include "game/feedback/bounce_marker.h"
 #include "game/match/game_manager.h"
 #include "game/screens/unlock_manager.h"
@@ -28,6 +31,27 @@ void EffectsManager::Validate() const {
 void EffectsManager::OnCreate() {
   Validate();
   Instance = this;
+  // A control may aim the background at a palette colour by its number.
+  RegisterOperation("SetBackgroundColour", [this](const engine::OpArg& arg) {
+    if (const int* n = std::get_if<int>(&arg))
+      SetBackgroundColour(*n);
+    else
+      engine::LogError("SetBackgroundColour needs a colour number");
+  });
+}
+
+void EffectsManager::OnFirstFrame() {
+  // The marker and the confetti are first used at the first pop and at the end
+  // of the match: a fault in either is told now, when the scene starts. The
+  // marker is checked on a copy built as a pop would build it.
+  engine::SceneObject& probe = engine().Instantiate(*popEffect);
+  const bool renders = probe.GetComponent<engine::Renderer>() != nullptr;
+  const bool bounces = probe.GetComponent<BounceMarker>() != nullptr;
+  engine().Destroy(probe);
+  const std::string marker = "the pop-marker template \"" + popEffect->path + "\"";
+  if (!bounces) throw std::invalid_argument(marker + " has no BounceMarker");
+  if (!renders) throw std::invalid_argument(marker + " has no renderer");
+  Confetti();
 }
 
 engine::Material& EffectsManager::Sky() const {
@@ -66,11 +90,15 @@ void EffectsManager::PlayPop(const engine::Vec3& position, const engine::Vec3& n
   copy.transform().SetRotation(engine::LookRotation(normal));
 }
 
-void EffectsManager::PlayConfetti() {
+engine::ParticleEffect& EffectsManager::Confetti() const {
   engine::SceneObject* o = engine().Find("Confetti");
   engine::ParticleEffect* p = o ? o->GetComponent<engine::ParticleEffect>() : nullptr;
   if (!p) throw std::logic_error("the scene needs an object \"Confetti\" with a particle effect");
-  p->Play();
+  return *p;
+}
+
+void EffectsManager::PlayConfetti() {
+  Confetti().Play();
 }
 
 void EffectsManager::SetBackgroundColour(const engine::Color& colour) {
@@ -80,8 +108,12 @@ void EffectsManager::SetBackgroundColour(const engine::Color& colour) {
 void EffectsManager::SetBackgroundColour(int colour) {
   UnlockManager* u = UnlockManager::Instance;
   if (!u) throw std::logic_error("SetBackgroundColour: no UnlockManager in the scene");
-  if (colour < 0 || colour >= static_cast<int>(u->BGColours.size()))
-    throw std::out_of_range("SetBackgroundColour: no background colour " + std::to_string(colour));
+  if (colour < 0 || colour >= static_cast<int>(u->BGColours.size())) {
+    // A control's number that the palette does not hold: refused, the target stays.
+    engine::LogError("no background colour " + std::to_string(colour) + " in the palette of " +
+                     std::to_string(u->BGColours.size()));
+    return;
+  }
   desiredColour = u->BGColours[static_cast<std::size_t>(colour)];
 }
 

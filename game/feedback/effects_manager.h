@@ -2,7 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 
@@ -32,8 +35,8 @@ class EffectsManager : public engine::Component {
   void PlayConfetti();
   // Sets the colour toward which the background fades.
   void SetBackgroundColour(const engine::Color& colour);
-  // The same with entry `colour` of UnlockManager's palette; throws
-  // std::out_of_range for an index outside it.
+  // The same with entry `colour` of UnlockManager's palette (also the operation
+  // "SetBackgroundColour" for controls); an index outside it is a logged refusal.
   void SetBackgroundColour(int colour);
 
   const engine::Color& DesiredColour() const { return desiredColour; }
@@ -43,9 +46,13 @@ class EffectsManager : public engine::Component {
   void Validate() const;
 
   void OnCreate() override;
+  // Checks the marker template and the confetti, so that a fault in them is
+  // reported when the scene starts (std::invalid_argument, std::logic_error).
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
+  engine::ParticleEffect& Confetti() const;
   friend struct MatchTestAccess;
   void SetSkyboxColour(const engine::Color& c);
   engine::Material& Sky() const;

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/core/render.h"
+
 namespace game {
 
 namespace {

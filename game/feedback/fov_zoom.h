@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/engine.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

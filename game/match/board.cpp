@@ -4,6 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/math.h"
+#include "engine/core/physics.h"
+#include "engine/core/render.h"
+#include "engine/core/scene_object.h"
 #include "game/match/pop_button.h"
 
 namespace game {

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace game {
 

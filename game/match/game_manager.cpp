@@ -8,17 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/render.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/effects_manager.h"
+#include "game/match/dev_keys.h"
+#include "game/screens/gems.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
-
-#if BP_HAVE_NAMES
+#include "names/corpora/person/simple_person_name_generator.h"
 #include "names/engine/enums.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/random.h"
 #include "names/engine/text.h"
-#endif
 
 namespace game {
 
@@ -45,13 +49,15 @@ void AddInt(engine::PreferenceStore& prefs, const std::string& key, int delta) {
 }
 
 std::string StoredName(engine::PreferenceStore& prefs) {
-  std::string name = prefs.GetString("Playername");
+  std::string name = prefs.GetString(prefkeys::kPlayername);
   return name.empty() ? "Player" : name;
 }
 
 }  // namespace
 
-GameManager::GameManager() {
+GameManager::GameManager()
+    : m_generator(
+          std::make_unique<Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator>()) {
   RegisterOperation("NextTurn", [this] { NextTurn(); });
   RegisterOperation("GameOver2", [this] { GameOver2(); });
   RegisterOperation("StartGame", [this] { StartGame(); });
@@ -81,10 +87,10 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::SetUpPlayer() {
   auto& prefs = engine().prefs();
-  PlayerFlag = prefs.GetInt("Flag");
+  PlayerFlag = prefs.GetInt(prefkeys::kFlag);
   const auto& palette = NeedInstance(UnlockManager::Instance, "UnlockManager").BGColours;
   if (palette.empty()) throw std::logic_error("the palette of background colours is empty");
-  int index = prefs.GetInt("BGColour");
+  int index = prefs.GetInt(prefkeys::kBGColour);
   // A stored colour that the palette no longer holds falls back to the free one.
   if (index < 0 || index >= static_cast<int>(palette.size())) index = 0;
   PlayerColour = palette[static_cast<std::size_t>(index)];
@@ -111,7 +117,6 @@ void GameManager::SetUpOpponent() {
 }
 
 std::string GameManager::GenerateName() {
-#if BP_HAVE_NAMES
   namespace ws = Wordloom::Scripts;
   static constexpr ws::Origin kOrigins[] = {ws::Origin::American, ws::Origin::French,
                                             ws::Origin::Swedish,  ws::Origin::Italian,
@@ -119,19 +124,16 @@ std::string GameManager::GenerateName() {
   auto generatorRandom = std::make_shared<ws::Random>();
   const int k = engine().random().Range(0, 6);
   std::u16string name = ws::NameFormatter::ToTitleCase(
-      m_generator.Generate(generatorRandom, nullptr, ws::ToString(kOrigins[k])));
+      m_generator->Generate(generatorRandom, nullptr, ws::ToString(kOrigins[k])));
   std::string out = ws::ToUtf8(name);
   if (engine().random().Range(0, 2) == 0) out += std::to_string(engine().random().Range(0, 69));
   return out;
-#else
-  return "Opponent";
-#endif
 }
 
 void GameManager::SetUpBoard() {
   auto& random = engine().random();
   int n = random.Range(0, 4);
-  if (engine().prefs().GetInt("TotalGames") <= 1) n = 0;
+  if (engine().prefs().GetInt(prefkeys::kTotalGames) <= 1) n = 0;
   const std::string path = "Boards/Board " + std::to_string(n);
   const engine::Template* t = engine().resources().FindTemplate(path);
   if (!t) throw std::logic_error("no board template \"" + path + "\"");
@@ -156,21 +158,24 @@ void GameManager::StartGame() {
   auto& prefs = engine().prefs();
   Playername = StoredName(prefs);
   GameStarted = true;
-  const int g = prefs.GetInt("TotalGames");
+  const int g = prefs.GetInt(prefkeys::kTotalGames);
   if (g == 0)
     TurnPlayer = false;
   else
     TurnPlayer = engine().random().Range(0, 2) == 0;
   NextTurn();
   NeedInstance(UIManager::Instance, "UIManager").ShowPanelGameHUD();
-  {
+  try {
     // The game and its provisional loss are counted together.
     engine::PreferenceStore::Group together(prefs);
-    prefs.SetInt("TotalGames", Saturated(static_cast<std::int64_t>(g) + 1));
-    AddInt(prefs, "TotalLosses", 1);
+    prefs.SetInt(prefkeys::kTotalGames, Saturated(static_cast<std::int64_t>(g) + 1));
+    AddInt(prefs, prefkeys::kTotalLosses, 1);
     together.Commit();
+  } catch (const engine::PreferenceError& refused) {
+    // The match is under way on the screen; only its count is lost.
+    engine::LogError(std::string(refused.what()) + "; this match is not counted");
   }
-  haptics = prefs.GetInt("HapticsOff") != 1;
+  haptics = prefs.GetInt(prefkeys::kHapticsOff) != 1;
 }
 
 void GameManager::NextTurn() {
@@ -271,12 +276,17 @@ void GameManager::GameOver() {
   GameFinished = true;
   if (TurnPlayer && GameMode == GameType::TURNS) {
     auto& prefs = engine().prefs();
-    // A win, the loss it takes back and its gem land together.
-    engine::PreferenceStore::Group together(prefs);
-    AddInt(prefs, "TotalWins", 1);
-    AddInt(prefs, "TotalLosses", -1);
-    AddInt(prefs, "Gems", 1);
-    together.Commit();
+    try {
+      // A win, the loss it takes back and its gem land together.
+      engine::PreferenceStore::Group together(prefs);
+      AddInt(prefs, prefkeys::kTotalWins, 1);
+      AddInt(prefs, prefkeys::kTotalLosses, -1);
+      ChangeGems(prefs, kWinGems);
+      together.Commit();
+    } catch (const engine::PreferenceError& refused) {
+      // The match still ends as it should; only the win is not stored.
+      engine::LogError(std::string(refused.what()) + "; this win is not counted");
+    }
   }
   Pulse(TurnPlayer ? engine::HapticPattern::Success : engine::HapticPattern::Failure);
   NeedInstance(EffectsManager::Instance, "EffectsManager").PlayConfetti();
@@ -349,9 +359,8 @@ void GameManager::OnFrame() {
   if (!keyCursor)
     if (engine::SceneObject* o = engine().Find("Key Cursor")) keyCursor = o->ref();
   // 2. the developer's start key, at any time
-  // (A focused text input takes 1 and N: typing a name never reaches here.)
-  if (engine().input().KeyPressed(engine::Key::Digit1)) StartGame();
-  // 3.
+  if (engine().input().KeyPressed(kStartMatchKey)) StartGame();
+  // 3. nothing more until a match is in play
   if (GameFinished || !GameStarted) return;
   // 4. whose input counts this frame
   if ((TurnPlayer || GameMode == GameType::FREE) &&
@@ -376,7 +385,7 @@ void GameManager::OnFrame() {
                 engine::Transform::Space::World);
     }
   }
-  // 7.
+  // 7. where the next frame's drag starts from
   mPrevPos = proxy.Position();
   // 8. ease back to the untilted rotation
   const double idle = engine().NowMs() - lastClick;
@@ -385,7 +394,7 @@ void GameManager::OnFrame() {
         engine::Slerp(bt.Rotation(), startRot, static_cast<float>(engine().DeltaTime() * 0.5)));
   // 9. the player's time-out
   if (TurnPlayer && idle > 20000) NextTurn();
-  // 10.
+  // 10. a released pointer may drag again
   if (in.PointerReleased()) popped = false;
 }
 
@@ -393,10 +402,12 @@ void GameManager::PlayerBranch() {
   const auto& in = engine().input();
   if (in.KeyPressed(engine::Key::Space)) PlayerEndsTurn();
   if (!in.PointerPressed()) return;
+  // Every press counts as the player's last one, also the press that follows
+  // Space in the same frame.
+  lastClick = engine().NowMs();
   // Space may just have handed the turn to the opponent: in the turns mode this
   // press belongs to the opponent's side and pops nothing.
   if (GameMode == GameType::TURNS && !TurnPlayer) return;
-  lastClick = engine().NowMs();
   engine::Camera* camera = engine().MainCamera();
   if (!camera) throw std::logic_error("the match needs a main camera in the scene");
   const engine::Vec3 p = ProxyTransform().Position();
@@ -428,7 +439,7 @@ void GameManager::PlayerBranch() {
 
 void GameManager::OpponentBranch() {
   if (aiLocked) return;
-  if (engine().input().KeyPressed(engine::Key::N)) AITurn();
+  if (engine().input().KeyPressed(kOpponentMoveKey)) AITurn();
   if (engine().NowMs() - aiLastMove > aiNextMove) AITurn();
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene_object.h"
 #include "game/match/board.h"
 #include "game/match/game_type.h"
 #include "game/match/pop_button.h"
 
-#if BP_HAVE_NAMES
-#include "names/corpora/person/simple_person_name_generator.h"
-#endif
+// Only the match generates names: the name package stays out of every header.
+namespace Wordloom::Scripts::ModernNameGenerators {
+class SimplePersonNameGenerator;
+}
 
 namespace game {
 
@@ -87,9 +91,8 @@ class GameManager : public engine::Component {
   double aiLastMove = 0;
   int aiNextMove = 0;
   engine::Color colourAI{0, 0, 0, 0};
-#if BP_HAVE_NAMES
-  const Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator m_generator;
-#endif
+  const std::unique_ptr<const Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator>
+      m_generator;
 };
 
 }  // namespace game

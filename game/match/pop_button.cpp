@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/render.h"
+#include "engine/core/scene_object.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/effects_manager.h"
 

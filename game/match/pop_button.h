@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "game/scenes/disclaimer.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/scenes/level_changer.h"
+#include "game/screens/preference_keys.h"
 
 namespace game {
 
@@ -15,7 +18,7 @@ void Disclaimer::ToggleChanged() {
 }
 
 void Disclaimer::OkClicked() {
-  engine().prefs().SetInt("DisclaimerAgreed", 1);
+  engine().prefs().SetInt(prefkeys::kDisclaimerAgreed, 1);
   engine::SceneObject* changerObject = engine().Find("Level Changer");
   LevelChanger* changer = changerObject ? changerObject->GetComponent<LevelChanger>() : nullptr;
   if (!changer) {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace game {
 

@@ -1,5 +1,8 @@
 #include "game/scenes/level_changer.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
 namespace game {
 
 LevelChanger* LevelChanger::Instance = nullptr;

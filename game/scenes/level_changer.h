@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/animator.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

@@ -1,5 +1,8 @@
 #include "game/scenes/splash_screen_script.h"
 
+#include "engine/core/engine.h"
+#include "game/screens/preference_keys.h"
+
 namespace game {
 
 void SplashScreenScript::OnCreate() {
@@ -12,7 +15,7 @@ void SplashScreenScript::OnFirstFrame() {
 
 void SplashScreenScript::NextScene() {
   // An unknown name is logged by the engine and the splash stays.
-  if (engine().prefs().GetInt("DisclaimerAgreed") == 0) {
+  if (engine().prefs().GetInt(prefkeys::kDisclaimerAgreed) == 0) {
     engine().LoadScene("Disclaimer");
   } else {
     engine().LoadScene(SkipScene);

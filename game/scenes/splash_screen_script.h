@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace game {
 

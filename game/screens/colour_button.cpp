@@ -1,7 +1,10 @@
 #include "game/screens/colour_button.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/game_manager.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 
@@ -39,7 +42,7 @@ void ColourButton::Clicked() {
   // the same colour may have bought it since, and it must not be paid twice.
   if (UnlockManager::IsColourUnlocked(ColourNumber) != Unlocked) SetUp();
   if (Unlocked) {
-    engine().prefs().SetInt("BGColour", ColourNumber);
+    engine().prefs().SetInt(prefkeys::kBGColour, ColourNumber);
     const engine::Color colour = imageSwatch->tint;
     GameManager::Instance->PlayerColour = colour;
     EffectsManager::Instance->SetBackgroundColour(colour);

@@ -2,10 +2,15 @@
 
 #include <cstdlib>
 
+#include "engine/core/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_type.h"
 #include "game/scenes/level_changer.h"
 #include "game/screens/colour_button.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/unlock_manager.h"
 
 namespace game {
@@ -46,19 +51,19 @@ void UIManager::OnCreate() {
       {"EndTurnClicked", &UIManager::EndTurnClicked},
       {"SetName", &UIManager::SetName},
   };
-  for (const auto& [name, fn] : ops) RegisterOperation(name, [this, fn] { (this->*fn)(); });
+  for (const auto& [name, fn] : ops) RegisterOperation(name, [this, op = fn] { (this->*op)(); });
 }
 
 void UIManager::OnFirstFrame() {
   auto& prefs = engine().prefs();
-  if (prefs.GetString("Playername").empty()) {
+  if (prefs.GetString(prefkeys::kPlayername).empty()) {
     ShowPanelName();
   } else {
     ShowPanelMainMenu();
   }
-  engine().audio().SetPaused(prefs.GetInt("MuteAudio") == 1);
-  if (prefs.GetInt("TotalGames") > 5 && prefs.GetInt("SeenRate") == 0) {
-    prefs.SetInt("SeenRate", 1);
+  engine().audio().SetPaused(prefs.GetInt(prefkeys::kMuteAudio) == 1);
+  if (prefs.GetInt(prefkeys::kTotalGames) > 5 && prefs.GetInt(prefkeys::kSeenRate) == 0) {
+    prefs.SetInt(prefkeys::kSeenRate, 1);
     ShowPanelRate();
   }
 }
@@ -138,7 +143,7 @@ void UIManager::ShowPanelRate() {
 // ---- main menu ----
 
 void UIManager::UpdateLabelGems() {
-  labelGems->text = std::to_string(engine().prefs().GetInt("Gems"));
+  labelGems->text = std::to_string(engine().prefs().GetInt(prefkeys::kGems));
 }
 
 void UIManager::UpdateFreeMode() {
@@ -152,9 +157,9 @@ void UIManager::SaveName() {
   engine::Log(typed);
   const std::string name = typed.empty() ? std::string("Player") : typed;
   auto& prefs = engine().prefs();
-  prefs.SetString("Playername", name);
+  prefs.SetString(prefkeys::kPlayername, name);
   GameManager::Instance->Playername = name;
-  if (prefs.GetInt("FlagChosen") != 0) {
+  if (prefs.GetInt(prefkeys::kFlagChosen) != 0) {
     ShowPanelMainMenu();
   } else {
     ShowPanelFlag();
@@ -164,20 +169,22 @@ void UIManager::SaveName() {
 // ---- options ----
 
 void UIManager::UpdateAudioLabel() {
-  labelAudio->text = engine().prefs().GetInt("MuteAudio") != 0 ? "AUDIO: OFF" : "AUDIO: ON";
+  labelAudio->text =
+      engine().prefs().GetInt(prefkeys::kMuteAudio) != 0 ? "AUDIO: OFF" : "AUDIO: ON";
 }
 
 void UIManager::UpdateHapticsLabel() {
-  labelHaptics->text = engine().prefs().GetInt("HapticsOff") != 0 ? "HAPTICS: OFF" : "HAPTICS: ON";
+  labelHaptics->text =
+      engine().prefs().GetInt(prefkeys::kHapticsOff) != 0 ? "HAPTICS: OFF" : "HAPTICS: ON";
 }
 
 void UIManager::ToggleAudio() {
   auto& prefs = engine().prefs();
-  if (prefs.GetInt("MuteAudio") != 0) {
-    prefs.SetInt("MuteAudio", 0);
+  if (prefs.GetInt(prefkeys::kMuteAudio) != 0) {
+    prefs.SetInt(prefkeys::kMuteAudio, 0);
     engine().audio().SetPaused(false);
   } else {
-    prefs.SetInt("MuteAudio", 1);
+    prefs.SetInt(prefkeys::kMuteAudio, 1);
     engine().audio().SetPaused(true);
   }
   UpdateAudioLabel();
@@ -185,7 +192,7 @@ void UIManager::ToggleAudio() {
 
 void UIManager::ToggleHaptics() {
   auto& prefs = engine().prefs();
-  prefs.SetInt("HapticsOff", prefs.GetInt("HapticsOff") != 0 ? 0 : 1);
+  prefs.SetInt(prefkeys::kHapticsOff, prefs.GetInt(prefkeys::kHapticsOff) != 0 ? 0 : 1);
   UpdateHapticsLabel();
 }
 
@@ -194,7 +201,7 @@ void UIManager::ToggleHaptics() {
 void UIManager::StartGame() {
   GameManager::Instance->GameMode = GameType::TURNS;
   GameManager::Instance->StartGame();
-  if (engine().prefs().GetInt("TotalGames") <= 2) ShowPanelHelp();
+  if (engine().prefs().GetInt(prefkeys::kTotalGames) <= 2) ShowPanelHelp();
 }
 
 void UIManager::StartGameFree() {
@@ -283,8 +290,8 @@ void UIManager::ShowPanelGameOver() {
   ShowFlagPicture(winnerFlag.Get(), match.TurnPlayer ? match.PlayerFlag : match.aiFlag);
   if (match.GameMode == GameType::TURNS) {
     auto& prefs = engine().prefs();
-    const std::int32_t wins = prefs.GetInt("TotalWins");
-    const std::int32_t losses = prefs.GetInt("TotalLosses");
+    const std::int32_t wins = prefs.GetInt(prefkeys::kTotalWins);
+    const std::int32_t losses = prefs.GetInt(prefkeys::kTotalLosses);
     labelGOTurns->text = "After " + std::to_string(match.TurnNo) + " turns";
     labelGOWins->text = "YOUR WINS: " + std::to_string(wins);
     labelGOLosses->text = "YOUR LOSSES: " + std::to_string(losses);

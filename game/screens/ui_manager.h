@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace game {
 

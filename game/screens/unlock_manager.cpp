@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/match/game_manager.h"
+#include "game/screens/gems.h"
+#include "game/screens/preference_keys.h"
 #include "game/screens/ui_manager.h"
 
 namespace game {
@@ -35,7 +39,7 @@ namespace {
 // number (written by something else) starts the chooser on flag 0, so browsing
 // never steps from a number at the edge of the integer range.
 std::int32_t StoredFlagForBrowsing(engine::PreferenceStore& prefs) {
-  const std::int32_t stored = prefs.GetInt("Flag");
+  const std::int32_t stored = prefs.GetInt(prefkeys::kFlag);
   if (UnlockManager::IsFlagNumber(stored)) return stored;
   engine::LogError("stored \"Flag\" " + std::to_string(stored) +
                    " is not a flag number; the chooser starts on flag 0");
@@ -61,30 +65,38 @@ std::string UnlockManager::FlagPicturePath(std::int32_t number) {
 // ---- flags ----
 
 std::int32_t UnlockManager::GetFlagCost(std::int32_t) {
-  return 10;
+  return kFlagPrice;
 }
 
 bool UnlockManager::CanAffordFlag(std::int32_t number) {
-  return Store().GetInt("Gems") >= GetFlagCost(number);
+  return Store().GetInt(prefkeys::kGems) >= GetFlagCost(number);
 }
 
 bool UnlockManager::IsFlagUnlocked(std::int32_t number) {
   if (!IsFlagNumber(number)) return false;
   if (number == 0) return true;
   auto& prefs = Store();
-  if (prefs.GetInt("FlagChosen") == 0) return true;
-  return prefs.GetInt("FlagUnlocked" + std::to_string(number)) == 1;
+  if (prefs.GetInt(prefkeys::kFlagChosen) == 0) return true;
+  return prefs.GetInt(prefkeys::FlagUnlocked(number)) == 1;
 }
 
-void UnlockManager::Pay(std::int32_t price, const std::string& ownershipKey) {
+template <class Owned, class Affordable>
+bool UnlockManager::Buy(Owned owned, Affordable affordable, std::int32_t price,
+                        const std::string& ownershipKey) {
   auto& prefs = Store();
-  // The price and what it bought are stored together: a kill between the two
-  // writes must not leave the gems spent and the item locked.
+  // The tests and the payment are one transaction that holds the store's write
+  // lock from the first test on, so another copy of the game on the same store
+  // cannot buy in between and have the player pay twice. The price and what it
+  // bought land together: a kill between the writes leaves neither.
   engine::PreferenceStore::Group together(prefs);
-  const std::int32_t gems = prefs.GetInt("Gems");
-  prefs.SetInt("Gems", std::max(gems - price, 0));
-  prefs.SetInt(ownershipKey, 1);
+  const bool buys = !owned() && affordable();
+  if (buys) {
+    ChangeGems(prefs, -static_cast<std::int64_t>(price));
+    prefs.SetInt(ownershipKey, 1);
+  }
+  // Also a refusal commits: abandoning would undo an enclosing group's writes.
   together.Commit();
+  return buys;
 }
 
 bool UnlockManager::UnlockFlag(std::int32_t number) {
@@ -93,8 +105,9 @@ bool UnlockManager::UnlockFlag(std::int32_t number) {
                      std::to_string(MAX_FLAG));
     return false;
   }
-  if (IsFlagUnlocked(number) || !CanAffordFlag(number)) return false;
-  Pay(GetFlagCost(number), "FlagUnlocked" + std::to_string(number));
+  if (!Buy([&] { return IsFlagUnlocked(number); }, [&] { return CanAffordFlag(number); },
+           GetFlagCost(number), prefkeys::FlagUnlocked(number)))
+    return false;
   UIManager::Instance->UpdateLabelGems();
   return true;
 }
@@ -102,16 +115,16 @@ bool UnlockManager::UnlockFlag(std::int32_t number) {
 // ---- colours ----
 
 std::int32_t UnlockManager::GetColourCost(std::int32_t) {
-  return 5;
+  return kColourPrice;
 }
 
 bool UnlockManager::CanAffordColour(std::int32_t number) {
-  return Store().GetInt("Gems") >= GetColourCost(number);
+  return Store().GetInt(prefkeys::kGems) >= GetColourCost(number);
 }
 
 bool UnlockManager::IsColourUnlocked(std::int32_t number) {
   if (number == 0) return true;
-  return Store().GetInt("ColourUnlocked" + std::to_string(number)) == 1;
+  return Store().GetInt(prefkeys::ColourUnlocked(number)) == 1;
 }
 
 bool UnlockManager::UnlockColour(std::int32_t number) {
@@ -120,8 +133,9 @@ bool UnlockManager::UnlockColour(std::int32_t number) {
                      std::to_string(BGColours.size()) + " colours");
     return false;
   }
-  if (IsColourUnlocked(number) || !CanAffordColour(number)) return false;
-  Pay(GetColourCost(number), "ColourUnlocked" + std::to_string(number));
+  if (!Buy([&] { return IsColourUnlocked(number); }, [&] { return CanAffordColour(number); },
+           GetColourCost(number), prefkeys::ColourUnlocked(number)))
+    return false;
   UIManager::Instance->UpdateLabelGems();
   return true;
 }
@@ -129,16 +143,17 @@ bool UnlockManager::UnlockColour(std::int32_t number) {
 // ---- free mode ----
 
 bool UnlockManager::CanAffordFreeMode() {
-  return Store().GetInt("Gems") >= FREEMODECOST;
+  return Store().GetInt(prefkeys::kGems) >= FREEMODECOST;
 }
 
 bool UnlockManager::IsFreeModeUnlocked() {
-  return Store().GetInt("FreeModeUnlocked") == 1;
+  return Store().GetInt(prefkeys::kFreeModeUnlocked) == 1;
 }
 
 bool UnlockManager::UnlockFreeMode() {
-  if (IsFreeModeUnlocked() || !CanAffordFreeMode()) return false;
-  Pay(FREEMODECOST, "FreeModeUnlocked");
+  if (!Buy([] { return IsFreeModeUnlocked(); }, [] { return CanAffordFreeMode(); }, FREEMODECOST,
+           prefkeys::kFreeModeUnlocked))
+    return false;
   UIManager::Instance->UpdateFreeMode();
   UIManager::Instance->UpdateLabelGems();
   return true;
@@ -194,20 +209,20 @@ void UnlockManager::SelectFlag() {
   // A choice's writes (and a purchase's) land together or not at all.
   engine::PreferenceStore::Group together(prefs);
   if (IsFlagUnlocked(n)) {
-    prefs.SetInt("Flag", n);
+    prefs.SetInt(prefkeys::kFlag, n);
     GameManager::Instance->PlayerFlag = n;
     // The free first choice stays owned once later choices cost gems.
-    if (prefs.GetInt("FlagChosen") == 0) prefs.SetInt("FlagUnlocked" + std::to_string(n), 1);
-    prefs.SetInt("FlagChosen", 1);
+    if (prefs.GetInt(prefkeys::kFlagChosen) == 0) prefs.SetInt(prefkeys::FlagUnlocked(n), 1);
+    prefs.SetInt(prefkeys::kFlagChosen, 1);
     UIManager::Instance->ShowPanelMainMenu();
   } else if (!CanAffordFlag(n)) {
     UIManager::Instance->ShowPanelReward();
   } else {
     UnlockFlag(n);
-    prefs.SetInt("Flag", n);
+    prefs.SetInt(prefkeys::kFlag, n);
     GameManager::Instance->PlayerFlag = n;
     UIManager::Instance->ShowPanelMainMenu();
-    prefs.SetInt("FlagChosen", 1);
+    prefs.SetInt(prefkeys::kFlagChosen, 1);
   }
   together.Commit();
 }

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
+#include "engine/prefs/preference_store.h"
+#include "game/screens/gems.h"
 
 namespace game {
 
@@ -68,10 +72,13 @@ class UnlockManager : public engine::Component {
   void OnFirstFrame() override;
 
  private:
-  static constexpr std::int32_t FREEMODECOST = 5;
+  static constexpr std::int32_t FREEMODECOST = kFreeModePrice;
   static engine::PreferenceStore& Store();
-  // Stores the balance less the price, never below 0, then the ownership key.
-  static void Pay(std::int32_t price, const std::string& ownershipKey);
+  // Unless owned() or not affordable(): stores the balance less the price, never
+  // below 0, then the ownership key. Returns whether it bought.
+  template <class Owned, class Affordable>
+  static bool Buy(Owned owned, Affordable affordable, std::int32_t price,
+                  const std::string& ownershipKey);
 
   std::int32_t currentSelectedFlag = 0;
 };

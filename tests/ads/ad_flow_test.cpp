@@ -12,13 +12,18 @@
 #include "content/ads/ad_content.h"
 #include "content/app_content.h"
 #include "content/scenes/scenes.h"
-#include "engine/ads_services/placement_ads.h"
-#include "engine/ads_services/rewarded_video.h"
+#include "engine/core/log.h"
+#include "engine/core/overlay.h"
+#include "engine/core/random.h"
 #include "engine/headless/runner.h"
 #include "game/screens/ui_manager.h"
+#include "platform/ads/placement_ads.h"
+#include "platform/ads/rewarded_video.h"
+#include "platform/ads/testing.h"
+#include "tests/support/app_harness.h"
 
 using namespace engine;
-using namespace engine::ads_services;
+using namespace platform::ads;
 using game::AdManager;
 using game::GoogleAdManager;
 using game::KelvaneAdManager;
@@ -56,39 +61,25 @@ class ThreadNotingStore : public PreferenceStore {
   std::vector<std::thread::id> gemWriters_;
 };
 
-// The app's scenes, with the ad manager in the game scene. Until the game scene
-// builds it itself, the tests add it.
+// The app's scenes, and one more without the ad manager.
 void RegisterScenes(Engine& e) {
-  static const bool sceneBuildsAds = [] {
-    headless::Runner probe;
-    content::RegisterAll(probe.engine());
-    probe.Load("Game Scene");
-    return probe.engine().Find("Ad Manager") != nullptr;
-  }();
-  content::RegisterAll(e);
-  if (!sceneBuildsAds) {
-    e.RegisterScene("Game Scene", [](Engine& eng) {
-      content::BuildGameScene(eng);
-      content::BuildAdManager(eng);
-    });
-  }
   e.RegisterScene("Elsewhere", [](Engine& eng) { eng.CreateObject("Something Else"); });
 }
 
 class AdFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterScenes(runner->engine());  // first: its probe must not meet the services' state
-    video.ResetForTest();
-    placements.ResetForTest();
-    video.Hold(true);
+    RegisterScenes(runner->engine());
+    videoTest.ResetForTest();
+    placementsTest.ResetForTest();
+    videoTest.Hold(true);
     DebugLog::Get().Clear();
     store->SetString("Playername", "Tester");
     store->SetInt("FlagChosen", 1);
   }
   void TearDown() override {
-    video.ResetForTest();
-    placements.ResetForTest();
+    videoTest.ResetForTest();
+    placementsTest.ResetForTest();
   }
 
   // Loads the game scene and runs its first frame: the ad manager's first
@@ -100,7 +91,7 @@ class AdFlow : public ::testing::Test {
   }
   // The first network's video loaded and the second's placement ready.
   void ReadyVideos() {
-    video.Advance();
+    videoTest.Advance();
     runner->Step();
     ASSERT_TRUE(video.IsLoaded());
     ASSERT_TRUE(placements.IsReady("rewardedVideo"));
@@ -125,8 +116,8 @@ class AdFlow : public ::testing::Test {
   }
   // Lets both services play out what they hold and the game see the results.
   void FinishVideos() {
-    video.Advance();
-    placements.Advance();
+    videoTest.Advance();
+    placementsTest.Advance();
     runner->Step(2);
   }
 
@@ -138,9 +129,11 @@ class AdFlow : public ::testing::Test {
 
   RewardedVideo& video = RewardedVideo::Instance();
   PlacementAds& placements = PlacementAds::Instance();
+  RewardedVideoTesting videoTest{video};
+  PlacementAdsTesting placementsTest{placements};
   std::shared_ptr<ThreadNotingStore> store = std::make_shared<ThreadNotingStore>();
-  std::unique_ptr<headless::Runner> runner =
-      std::make_unique<headless::Runner>(headless::Runner::Options{.seed = 7, .prefs = store});
+  support::AppHarness app{{.seed = 7, .prefs = store}};
+  headless::Runner* runner = &app.runner();
 };
 
 // Each network on its own: the override index picks it for every request.
@@ -189,8 +182,8 @@ TEST_P(AdFlowOnNetwork, SkippedOrFailedVideoPaysNothing) {
     SCOPED_TRACE(outcome == VideoOutcome::Skipped ? "skipped" : "failed");
     DebugLog::Get().Clear();
     store->SetInt("Gems", 3);
-    video.ScriptVideo(outcome);
-    placements.ScriptVideo(outcome);
+    videoTest.ScriptVideo(outcome);
+    placementsTest.ScriptVideo(outcome);
 
     Tap();
     FinishVideos();
@@ -211,12 +204,12 @@ TEST_P(AdFlowOnNetwork, SkippedOrFailedVideoPaysNothing) {
 }
 
 TEST_P(AdFlowOnNetwork, RepeatedTapsStartOneVideoAndPayOneReward) {
-  placements.Hold(true);
+  placementsTest.Hold(true);
   for (int i = 0; i < 4; ++i) {
     Tap();
     runner->Step();
   }
-  EXPECT_EQ(video.ShowCount() + placements.ShowCount(), 1);
+  EXPECT_EQ(videoTest.ShowCount() + placementsTest.ShowCount(), 1);
   EXPECT_EQ(LogCount("Reward request already in progress"), 3u);
   FinishVideos();
   runner->Step(10);
@@ -225,13 +218,13 @@ TEST_P(AdFlowOnNetwork, RepeatedTapsStartOneVideoAndPayOneReward) {
   Tap();  // the video is over: the next tap is a new request
   FinishVideos();
   EXPECT_EQ(Gems(), 10);
-  EXPECT_EQ(video.ShowCount() + placements.ShowCount(), 2);
+  EXPECT_EQ(videoTest.ShowCount() + placementsTest.ShowCount(), 2);
 }
 
 TEST_P(AdFlowOnNetwork, InTheDesktopPlayerTheVideoIsAnOverlayThatCanBeSkipped) {
   PresentVideosAsOverlays(runner->engine(), 1.0);
   Tap();
-  video.Advance();
+  videoTest.Advance();
   ModalOverlay* o = runner->engine().overlays().Top();
   ASSERT_NE(o, nullptr);
   o->Close();  // early: a skip
@@ -243,7 +236,7 @@ TEST_P(AdFlowOnNetwork, InTheDesktopPlayerTheVideoIsAnOverlayThatCanBeSkipped) {
   ASSERT_NE(runner->engine().overlays().Top(), nullptr);
   ASSERT_TRUE(runner->StepUntil(
       [&] {
-        video.Advance();
+        videoTest.Advance();
         return runner->engine().overlays().Empty();
       },
       200));
@@ -253,6 +246,102 @@ TEST_P(AdFlowOnNetwork, InTheDesktopPlayerTheVideoIsAnOverlayThatCanBeSkipped) {
 
 INSTANTIATE_TEST_SUITE_P(EachNetwork, AdFlowOnNetwork, ::testing::Values(kGoogle, kKelvane),
                          NetworkName);
+
+TEST_P(AdFlowOnNetwork, RewardThatArrivesDuringAMatchPaysWithoutLeavingIt) {
+  store->SetInt("TotalGames", 3);  // past the help panel
+  Tap();
+  // The player gives up waiting and starts a match while the video still plays.
+  ASSERT_TRUE(runner->Click("Button Reward Back"));
+  ASSERT_TRUE(runner->Click("Button Play"));
+  ASSERT_TRUE(UIManager::Instance->panelGameHUD->ActiveSelf());
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(UIManager::Instance->labelGems->text, "5");
+  EXPECT_TRUE(UIManager::Instance->panelGameHUD->ActiveSelf()) << "the match goes on";
+  EXPECT_FALSE(MainMenuShown());
+  EXPECT_EQ(store->GetInt("TotalGames"), 4);
+}
+
+// A network that never has a video (no load succeeds, or the placement never
+// gets ready), chosen first.
+class AdFlowWithoutVideo : public AdFlow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AdFlowWithoutVideo, RequestEndsAfterTheTimeLimitAndTheNextTapChoosesAgain) {
+  const int silent = GetParam(), other = silent == kGoogle ? kKelvane : kGoogle;
+  const std::string timedOut = std::string("Reward request timed out: no video from \"") +
+                               kNetworkNames[silent] + "\" within ";
+  if (silent == kGoogle)
+    videoTest.ScriptLoadFailures(1 << 20);
+  else
+    placementsTest.SetPlacementsReady(false);
+  StartScene();
+  videoTest.Advance();
+  runner->Step();
+  Pick(silent);
+  Tap();
+  runner->Step(29 * 60);
+  EXPECT_TRUE(Ads().RequestInFlight()) << "still waiting within the limit";
+  Tap();
+  EXPECT_EQ(LogCount("Reward request already in progress"), 1u);
+  runner->Step(2 * 60);
+  EXPECT_FALSE(Ads().RequestInFlight());
+  EXPECT_EQ(LogCount(timedOut + "30 s"), 1u);
+
+  // The abandoned request waits no more: no retries, no video found later.
+  const auto retries = LogCount("ERROR: Reward not loaded");
+  placementsTest.SetPlacementsReady(true);
+  runner->Step(60);
+  EXPECT_EQ(LogCount("ERROR: Reward not loaded"), retries);
+  EXPECT_FALSE(Google().HasPendingCall("ShowRewardAd"));
+  EXPECT_EQ(videoTest.ShowCount() + placementsTest.ShowCount(), 0);
+  if (silent == kKelvane) placementsTest.SetPlacementsReady(false);
+
+  Pick(other);
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_FALSE(Ads().RequestInFlight());
+
+  // The limit is a setting.
+  Ads().requestTimeLimit = 2.5;
+  Pick(silent);
+  Tap();
+  runner->Step(3 * 60);
+  EXPECT_FALSE(Ads().RequestInFlight());
+  EXPECT_EQ(LogCount(timedOut + "2.5 s"), 1u);
+  EXPECT_EQ(Gems(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNetwork, AdFlowWithoutVideo, ::testing::Values(kGoogle, kKelvane),
+                         NetworkName);
+
+TEST_P(AdFlowOnNetwork, AVideoThatPlaysPastTheTimeLimitStillPays) {
+  placementsTest.Hold(true);
+  Ads().requestTimeLimit = 1;
+  Tap();
+  runner->Step(5 * 60);  // the video plays on
+  EXPECT_TRUE(Ads().RequestInFlight());
+  EXPECT_EQ(DebugLog::Get().Count(std::string("Reward request timed out: no video from \"") +
+                                  kNetworkNames[GetParam()] + "\" within 1 s"),
+            0u);
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_FALSE(Ads().RequestInFlight());
+}
+
+TEST_F(AdFlow, AVideoLostBetweenTheReadyCheckAndTheShowEndsTheRequest) {
+  Start();
+  Pick(kGoogle);
+  videoTest.LoseVideoBeforeNextShow();
+  Tap();
+  EXPECT_EQ(LogCount("ERROR: the rewarded video was gone when it was to be shown"), 1u);
+  EXPECT_FALSE(Ads().RequestInFlight()) << "nothing plays, so the request is over";
+  EXPECT_EQ(videoTest.ShowCount(), 0);
+  FinishVideos();  // the next load
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(Gems(), 5);
+}
 
 TEST_F(AdFlow, RewardWhileAnotherSceneIsActiveIsDropped) {
   Start();
@@ -283,7 +372,7 @@ TEST_F(AdFlow, RewardRaisedOnTheServiceThreadIsAppliedOnTheMainThread) {
   });
 
   Tap();
-  video.Advance();  // the service has raised rewarded and closed, and its handlers returned
+  videoTest.Advance();  // the service has raised rewarded and closed, and its handlers returned
   {
     std::lock_guard lock(m);
     ASSERT_EQ(rewardThreads.size(), 1u);
@@ -334,7 +423,7 @@ TEST_F(AdFlow, EachRequestDrawsOnceAndLogsTheNetworkItChose) {
       EXPECT_EQ(ads.ActiveManager, expected);
       EXPECT_EQ(LogCount("AD MANAGER IS: " + c.managers[expected]), 1u);
       chosen.insert(ads.ActiveManager);
-      placements.Advance();
+      placementsTest.Advance();
       ads.RewardRequestEnded(*runner->engine().Find(c.managers[expected])->Components()[0]);
     }
     if (c.overrideManager == -1 && c.managers.size() == 2) {
@@ -373,7 +462,7 @@ TEST_F(AdFlow, ChoiceWithoutANetworkShowsAndPaysNothing) {
     }
     EXPECT_FALSE(Ads().RequestInFlight());
   }
-  EXPECT_EQ(video.ShowCount() + placements.ShowCount(), 0);
+  EXPECT_EQ(videoTest.ShowCount() + placementsTest.ShowCount(), 0);
   EXPECT_EQ(Gems(), 0);
 }
 
@@ -399,8 +488,8 @@ TEST_F(AdFlow, DuplicatesFromASceneReloadAreGoneBeforeTheyAct) {
   }
   EXPECT_EQ(video.Rewarded.Count(), 1u);
   EXPECT_EQ(video.Closed.Count(), 1u);
-  EXPECT_EQ(video.LoadCount(), 1);
-  EXPECT_EQ(placements.InitializeCalls().size(), 1u);
+  EXPECT_EQ(videoTest.LoadCount(), 1);
+  EXPECT_EQ(placementsTest.InitializeCalls().size(), 1u);
 
   for (int network : {kGoogle, kKelvane}) {
     Pick(network);
@@ -418,8 +507,8 @@ TEST_F(AdFlow, RewardedEventRaisedWhileHandlersChangeIsPaidOnce) {
   Pick(kGoogle);
   // Whenever a change of the manager's handlers leaves the rewarded event without
   // one, the service raises what it holds right then: the worst moment.
-  video.SetSubscriptionObserver([&] {
-    if (video.Rewarded.Count() == 0) video.Advance();
+  videoTest.SetSubscriptionObserver([&] {
+    if (video.Rewarded.Count() == 0) videoTest.Advance();
   });
   for (int i = 1; i <= 3; ++i) {
     Tap();
@@ -427,15 +516,15 @@ TEST_F(AdFlow, RewardedEventRaisedWhileHandlersChangeIsPaidOnce) {
     EXPECT_EQ(Gems(), 5 * i);
   }
   EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 1 reward"), 3u);
-  video.SetSubscriptionObserver(nullptr);
+  videoTest.SetSubscriptionObserver(nullptr);
 
-  EXPECT_EQ(video.LoadCount(), 7) << "one load at start and two per video";
+  EXPECT_EQ(videoTest.LoadCount(), 7) << "one load at start and two per video";
 }
 
 TEST_F(AdFlow, TapsWhileNoVideoIsLoadedRunOneRetryChain) {
-  video.ScriptLoadFailures(1000);
+  videoTest.ScriptLoadFailures(1000);
   StartScene();
-  video.Advance();  // the first load fails
+  videoTest.Advance();  // the first load fails
   Pick(kGoogle);
   for (int i = 0; i < 3; ++i) Tap();
   EXPECT_EQ(LogCount("ERROR: Reward not loaded"), 1u);
@@ -443,18 +532,18 @@ TEST_F(AdFlow, TapsWhileNoVideoIsLoadedRunOneRetryChain) {
   for (int retry = 2; retry <= 4; ++retry) {
     ASSERT_TRUE(runner->StepUntil(
         [&] { return LogCount("ERROR: Reward not loaded") > 1u * (retry - 1); }, 120));
-    video.Advance();
+    videoTest.Advance();
     EXPECT_EQ(LogCount("ERROR: Reward not loaded"), static_cast<std::size_t>(retry));
     EXPECT_TRUE(Google().HasPendingCall("ShowRewardAd"));
   }
-  EXPECT_EQ(video.ShowCount(), 0);
+  EXPECT_EQ(videoTest.ShowCount(), 0);
 
   // Once a load succeeds, the chain shows that video and ends.
-  video.ScriptLoadFailures(0);
+  videoTest.ScriptLoadFailures(0);
   ASSERT_TRUE(runner->StepUntil(
       [&] {
-        video.Advance();
-        return video.ShowCount() == 1;
+        videoTest.Advance();
+        return videoTest.ShowCount() == 1;
       },
       120));
   const auto errors = LogCount("ERROR: Reward not loaded");
@@ -481,7 +570,7 @@ TEST_F(AdFlow, MissingAdUnitIdIsALoggedErrorNotAnEndlessRetry) {
   runner->Step(120);
   EXPECT_EQ(LogCount(error), 2u) << "no retries";
   EXPECT_EQ(LogCount("ERROR: Reward not loaded"), 0u);
-  EXPECT_EQ(video.LoadCount(), 0);
+  EXPECT_EQ(videoTest.LoadCount(), 0);
 
   Pick(kKelvane);  // the other network still serves
   Tap();
@@ -496,7 +585,7 @@ TEST_F(AdFlow, MissingGameIdEndsTheRequestInsteadOfWaitingForever) {
     e.Find("Kelvane Ad Manager")->GetComponent<KelvaneAdManager>()->gameId_Android = "";
   });
   StartScene();
-  video.Advance();
+  videoTest.Advance();
   runner->Step();
   const std::string error =
       "ERROR: no game id is set on \"Kelvane Ad Manager\": rewarded videos cannot show";
@@ -506,7 +595,7 @@ TEST_F(AdFlow, MissingGameIdEndsTheRequestInsteadOfWaitingForever) {
   EXPECT_EQ(LogCount(error), 1u);
   EXPECT_FALSE(Ads().RequestInFlight()) << "the request ends at once";
   runner->Step(120);
-  EXPECT_EQ(placements.ShowCount(), 0);
+  EXPECT_EQ(placementsTest.ShowCount(), 0);
 
   Pick(kGoogle);  // so the other network is not shut out
   Tap();
@@ -519,13 +608,13 @@ TEST_F(AdFlow, MissingGameIdEndsTheRequestInsteadOfWaitingForever) {
 TEST_F(AdFlow, FirstNetworkLogsTheRewardAsReported) {
   Start();
   Pick(kGoogle);
-  video.SetReward({"gems", 10});
+  videoTest.SetReward({"gems", 10});
   Tap();
   FinishVideos();
   EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 10 gems"), 1u);
   EXPECT_EQ(Gems(), 5) << "the fixed amount, whatever the network reports";
 
-  video.SetReward({"", 2.5});
+  videoTest.SetReward({"", 2.5});
   Tap();
   FinishVideos();
   EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 2.5 "), 1u);
@@ -560,13 +649,13 @@ TEST_F(AdFlow, FirstNetworkShowsALoadedVideoAtOnceAndLoadsTheNext) {
   Start();
   EXPECT_EQ(LogCount("HandleRewardedAdLoaded event received"), 1u);
   Pick(kGoogle);
-  const int loads = video.LoadCount();
+  const int loads = videoTest.LoadCount();
   Tap();
-  EXPECT_EQ(video.ShowCount(), 1);
-  EXPECT_EQ(video.LoadCount(), loads + 1) << "the next load starts while the video plays";
+  EXPECT_EQ(videoTest.ShowCount(), 1);
+  EXPECT_EQ(videoTest.LoadCount(), loads + 1) << "the next load starts while the video plays";
   EXPECT_EQ(LogCount("ERROR: Reward not loaded"), 0u);
   FinishVideos();
-  EXPECT_EQ(video.LoadCount(), loads + 2) << "and again after the reward";
+  EXPECT_EQ(videoTest.LoadCount(), loads + 2) << "and again after the reward";
   EXPECT_TRUE(video.IsLoaded());
 }
 
@@ -579,7 +668,7 @@ TEST(KelvaneGameId, FollowsTheStore) {
                         {game::AppStore::IOS, "ios-id"},
                         {game::AppStore::EDITOR, "ios-id"}};
   for (const auto& c : cases) {
-    PlacementAds::Instance().ResetForTest();
+    PlacementAdsTesting().ResetForTest();
     headless::Runner r;
     r.engine().RegisterScene("S", [&](Engine& e) {
       auto& root = e.CreateObject("Ad Manager");
@@ -592,35 +681,35 @@ TEST(KelvaneGameId, FollowsTheStore) {
     });
     r.Load("S");
     r.Step();
-    ASSERT_EQ(PlacementAds::Instance().InitializeCalls().size(), 1u);
-    EXPECT_EQ(PlacementAds::Instance().InitializeCalls()[0].gameId, c.gameId);
-    EXPECT_FALSE(PlacementAds::Instance().InitializeCalls()[0].testMode);
+    ASSERT_EQ(PlacementAdsTesting().InitializeCalls().size(), 1u);
+    EXPECT_EQ(PlacementAdsTesting().InitializeCalls()[0].gameId, c.gameId);
+    EXPECT_FALSE(PlacementAdsTesting().InitializeCalls()[0].testMode);
   }
-  PlacementAds::Instance().ResetForTest();
+  PlacementAdsTesting().ResetForTest();
 }
 
 TEST_F(AdFlow, SecondNetworkStartsWithTheDefaultGameIdInTestMode) {
   StartScene();
-  ASSERT_EQ(placements.InitializeCalls().size(), 1u);
-  EXPECT_EQ(placements.InitializeCalls()[0].gameId, "000");
-  EXPECT_TRUE(placements.InitializeCalls()[0].testMode);
-  EXPECT_EQ(video.LastAdUnitId(), kTestAdUnitId);
+  ASSERT_EQ(placementsTest.InitializeCalls().size(), 1u);
+  EXPECT_EQ(placementsTest.InitializeCalls()[0].gameId, "000");
+  EXPECT_TRUE(placementsTest.InitializeCalls()[0].testMode);
+  EXPECT_EQ(videoTest.LastAdUnitId(), kTestAdUnitId);
 }
 
 TEST_F(AdFlow, SecondNetworkShowsInTheFirstFrameThePlacementIsReady) {
   Start();
   Pick(kKelvane);
   Tap();
-  EXPECT_EQ(placements.ShowCount(), 1) << "ready: shown within the request";
+  EXPECT_EQ(placementsTest.ShowCount(), 1) << "ready: shown within the request";
   FinishVideos();
 
-  placements.SetPlacementsReady(false);
+  placementsTest.SetPlacementsReady(false);
   Tap();
   runner->Step(30);
-  EXPECT_EQ(placements.ShowCount(), 1) << "waits frame after frame";
-  placements.SetPlacementsReady(true);
+  EXPECT_EQ(placementsTest.ShowCount(), 1) << "waits frame after frame";
+  placementsTest.SetPlacementsReady(true);
   runner->Step();
-  EXPECT_EQ(placements.ShowCount(), 2);
+  EXPECT_EQ(placementsTest.ShowCount(), 2);
   FinishVideos();
   EXPECT_EQ(Gems(), 10);
 }
@@ -629,11 +718,11 @@ TEST_F(AdFlow, SecondNetworkWithoutShowableContentShowsNothing) {
   Start();
   Pick(kKelvane);
   for (ContentKind kind : {ContentKind::None, ContentKind::Other}) {
-    placements.SetContentKind(kind);
+    placementsTest.SetContentKind(kind);
     const auto lines = DebugLog::Get().Lines().size();
     Tap();
     FinishVideos();
-    EXPECT_EQ(placements.ShowCount(), 0);
+    EXPECT_EQ(placementsTest.ShowCount(), 0);
     EXPECT_FALSE(Ads().RequestInFlight());
     EXPECT_EQ(DebugLog::Get().Lines().size(), lines + 1) << "only the choice is logged";
   }

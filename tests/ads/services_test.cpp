@@ -6,12 +6,15 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/ads_services/placement_ads.h"
-#include "engine/ads_services/rewarded_video.h"
+#include "engine/core/log.h"
+#include "engine/core/overlay.h"
 #include "engine/headless/runner.h"
+#include "platform/ads/placement_ads.h"
+#include "platform/ads/rewarded_video.h"
+#include "platform/ads/testing.h"
 
 using namespace engine;
-using namespace engine::ads_services;
+using namespace platform::ads;
 
 namespace {
 
@@ -56,17 +59,18 @@ class EventRecorder {
 class RewardedVideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    video.ResetForTest();
-    video.Hold(true);
+    videoTest.ResetForTest();
+    videoTest.Hold(true);
   }
-  void TearDown() override { video.ResetForTest(); }
+  void TearDown() override { videoTest.ResetForTest(); }
 
   void LoadNow() {
     video.LoadAd(AdRequest::Builder().Build(), kTestAdUnitId);
-    video.Advance();
+    videoTest.Advance();
   }
 
   RewardedVideo& video = RewardedVideo::Instance();
+  RewardedVideoTesting videoTest{video};
 };
 
 }  // namespace
@@ -77,21 +81,21 @@ TEST_F(RewardedVideoTest, LoadCompletesLaterAndRaisesLoadedOnTheServiceThread) {
   EXPECT_FALSE(video.IsLoaded());
   EXPECT_TRUE(rec.Events().empty());
 
-  video.Advance();
+  videoTest.Advance();
   EXPECT_TRUE(video.IsLoaded());
   EXPECT_EQ(rec.Events(), std::vector<std::string>{"loaded"});
   ASSERT_EQ(rec.Threads().size(), 1u);
-  EXPECT_EQ(rec.Threads()[0], video.EventThread());
+  EXPECT_EQ(rec.Threads()[0], videoTest.EventThread());
   EXPECT_NE(rec.Threads()[0], std::this_thread::get_id());
 }
 
 TEST_F(RewardedVideoTest, FailedLoadsReportNothingAndLeaveNoVideo) {
   EventRecorder rec(video);
   video.LoadAd(AdRequest::Builder().Build(), "");
-  video.Advance();
+  videoTest.Advance();
   EXPECT_FALSE(video.IsLoaded());
 
-  video.ScriptLoadFailures(1);
+  videoTest.ScriptLoadFailures(1);
   LoadNow();
   EXPECT_FALSE(video.IsLoaded());
   EXPECT_TRUE(rec.Events().empty());
@@ -99,7 +103,7 @@ TEST_F(RewardedVideoTest, FailedLoadsReportNothingAndLeaveNoVideo) {
   LoadNow();  // the script covered one load only
   EXPECT_TRUE(video.IsLoaded());
   EXPECT_EQ(rec.Events(), std::vector<std::string>{"loaded"});
-  EXPECT_EQ(video.LoadCount(), 3);
+  EXPECT_EQ(videoTest.LoadCount(), 3);
 }
 
 TEST_F(RewardedVideoTest, ShownVideoRaisesItsEventsInOrderOnTheServiceThread) {
@@ -112,27 +116,27 @@ TEST_F(RewardedVideoTest, ShownVideoRaisesItsEventsInOrderOnTheServiceThread) {
       {VideoOutcome::Skipped, {"opening", "closed"}},
       {VideoOutcome::Fails, {"closed"}},
   };
-  video.SetReward({"gems", 10});
+  videoTest.SetReward({"gems", 10});
   for (const auto& c : cases) {
     LoadNow();
     EventRecorder rec(video);
-    video.ScriptVideo(c.outcome);
+    videoTest.ScriptVideo(c.outcome);
     video.Show();
     EXPECT_FALSE(video.IsLoaded()) << "a shown video is used up";
     EXPECT_TRUE(rec.Events().empty()) << "events wait for the service thread";
-    video.Advance();
+    videoTest.Advance();
     EXPECT_EQ(rec.Events(), c.events);
-    for (auto id : rec.Threads()) EXPECT_EQ(id, video.EventThread());
+    for (auto id : rec.Threads()) EXPECT_EQ(id, videoTest.EventThread());
   }
-  EXPECT_EQ(video.ShowCount(), 3);
+  EXPECT_EQ(videoTest.ShowCount(), 3);
 }
 
 TEST_F(RewardedVideoTest, ShowWithoutALoadedVideoDoesNothing) {
   EventRecorder rec(video);
   video.Show();
-  video.Advance();
+  videoTest.Advance();
   EXPECT_TRUE(rec.Events().empty());
-  EXPECT_EQ(video.ShowCount(), 0);
+  EXPECT_EQ(videoTest.ShowCount(), 0);
 }
 
 TEST_F(RewardedVideoTest, RemovingAKeyRemovesItsEarliestSubscriptionOnly) {
@@ -145,7 +149,7 @@ TEST_F(RewardedVideoTest, RemovingAKeyRemovesItsEarliestSubscriptionOnly) {
   LoadNow();
   EXPECT_EQ(calls, 110);
   int changes = 0;
-  video.SetSubscriptionObserver([&] { ++changes; });
+  videoTest.SetSubscriptionObserver([&] { ++changes; });
   video.Loaded.Remove(&a);
   video.Loaded.Remove(&b);
   EXPECT_EQ(changes, 2);
@@ -153,14 +157,14 @@ TEST_F(RewardedVideoTest, RemovingAKeyRemovesItsEarliestSubscriptionOnly) {
 }
 
 TEST_F(RewardedVideoTest, HandlersThatComeAndGoWhileEventsAreRaisedAreSafe) {
-  video.Hold(false);
+  videoTest.Hold(false);
   std::atomic<int> seen = 0;
   for (int i = 0; i < 200; ++i) {
     video.Loaded.Add(this, [&seen](RewardedVideo*, const EventArgs&) { ++seen; });
     video.LoadAd(AdRequest::Builder().Build(), kTestAdUnitId);
     video.Loaded.Remove(this);
   }
-  video.Advance();
+  videoTest.Advance();
   EXPECT_LE(seen.load(), 200);
   EXPECT_EQ(video.Loaded.Count(), 0u);
 }
@@ -179,14 +183,14 @@ TEST_F(RewardedVideoTest, InTheDesktopPlayerAShownVideoIsAModalOverlay) {
     PresentVideosAsOverlays(r.engine(), 1.0);
     LoadNow();
     EventRecorder rec(video);
-    video.ScriptVideo(VideoOutcome::Fails);  // a script does not reach an overlay
+    videoTest.ScriptVideo(VideoOutcome::Fails);  // a script does not reach an overlay
     video.Show();
     ModalOverlay* o = r.engine().overlays().Top();
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->Title(), "Rewarded video");
     EXPECT_EQ(o->Text(), "Reward in 1 s - close to skip");
     EXPECT_TRUE(o->Closable());
-    video.Advance();
+    videoTest.Advance();
     EXPECT_EQ(rec.Events(), std::vector<std::string>{"opening"});
 
     if (c.closeEarly) {
@@ -196,10 +200,10 @@ TEST_F(RewardedVideoTest, InTheDesktopPlayerAShownVideoIsAModalOverlay) {
       EXPECT_TRUE(r.StepUntil([&] { return r.engine().overlays().Empty(); }, 200));
     }
     EXPECT_TRUE(r.engine().overlays().Empty());
-    video.Advance();
+    videoTest.Advance();
     EXPECT_EQ(rec.Events(), c.events);
-    video.ResetForTest();
-    video.Hold(true);
+    videoTest.ResetForTest();
+    videoTest.Hold(true);
   }
 }
 
@@ -228,6 +232,7 @@ TEST(RewardedVideoAtExit, AHandlerStillRunningWritesToALiveLog) {
   EXPECT_EXIT(
       {
         RewardedVideo& video = RewardedVideo::Instance();
+        RewardedVideoTesting videoTest{video};
         static ExitBegun exitBegun;
         Log("the log's first use, after the service's");
         video.Loaded.Add(&exitBegun, [](RewardedVideo*, const EventArgs&) {
@@ -250,13 +255,13 @@ namespace {
 class PlacementAdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ads.ResetForTest();
+    adsTest.ResetForTest();
     DebugLog::Get().Clear();
     r.engine().RegisterScene("A", [](Engine& e) { e.CreateObject("a"); });
     r.engine().RegisterScene("B", [](Engine& e) { e.CreateObject("b"); });
     r.Load("A");
   }
-  void TearDown() override { ads.ResetForTest(); }
+  void TearDown() override { adsTest.ResetForTest(); }
 
   void InitializeNow() {
     ads.Initialize(r.engine(), "1234", true);
@@ -274,6 +279,7 @@ class PlacementAdsTest : public ::testing::Test {
   }
 
   PlacementAds& ads = PlacementAds::Instance();
+  PlacementAdsTesting adsTest{ads};
   headless::Runner r;
   std::thread::id mainThread = std::this_thread::get_id();
 };
@@ -287,9 +293,9 @@ TEST_F(PlacementAdsTest, PlacementsBecomeReadyAFrameAfterInitialisation) {
   EXPECT_FALSE(ads.IsReady("rewardedVideo"));
   r.Step();
   EXPECT_TRUE(ads.IsReady("rewardedVideo"));
-  ASSERT_EQ(ads.InitializeCalls().size(), 1u);
-  EXPECT_EQ(ads.InitializeCalls()[0].gameId, "1234");
-  EXPECT_TRUE(ads.InitializeCalls()[0].testMode);
+  ASSERT_EQ(adsTest.InitializeCalls().size(), 1u);
+  EXPECT_EQ(adsTest.InitializeCalls()[0].gameId, "1234");
+  EXPECT_TRUE(adsTest.InitializeCalls()[0].testMode);
 
   // The service's host survives scene loads.
   r.Load("B");
@@ -314,7 +320,7 @@ TEST_F(PlacementAdsTest, ContentOfAPlacement) {
                         {ContentKind::Showable, true, true},
                         {ContentKind::Other, true, false}};
   for (const auto& c : cases) {
-    ads.SetContentKind(c.kind);
+    adsTest.SetContentKind(c.kind);
     auto content = ads.GetPlacementContent("rewardedVideo");
     EXPECT_EQ(content != nullptr, c.present);
     EXPECT_EQ(dynamic_cast<ShowablePlacementContent*>(content.get()) != nullptr, c.showable);
@@ -335,7 +341,7 @@ TEST_F(PlacementAdsTest, FinishCallbackComesInALaterFrameOnTheMainThread) {
                         {VideoOutcome::Fails, ShowResult::Failed}};
   for (const auto& c : cases) {
     std::vector<ShowResult> results;
-    ads.ScriptVideo(c.outcome);
+    adsTest.ScriptVideo(c.outcome);
     Show(results);
     EXPECT_TRUE(results.empty()) << "not within the show call";
     r.Step();
@@ -350,12 +356,12 @@ TEST_F(PlacementAdsTest, FinishCallbackComesInALaterFrameOnTheMainThread) {
 
 TEST_F(PlacementAdsTest, HeldVideosPlayUntilAdvanced) {
   InitializeNow();
-  ads.Hold(true);
+  adsTest.Hold(true);
   std::vector<ShowResult> results;
   Show(results);
   r.Step(5);
   EXPECT_TRUE(results.empty());
-  ads.Advance();
+  adsTest.Advance();
   EXPECT_TRUE(results.empty());
   r.Step();
   EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/flags/flags.h"
+#include "engine/core/resources.h"
 
 namespace {
 

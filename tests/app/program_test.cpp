@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "content/flags/flags.h"
+#include "engine/core/resources.h"
 #include "engine/prefs/preference_store.h"
 
 extern char** environ;

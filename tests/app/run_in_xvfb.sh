@@ -11,4 +11,5 @@ export LIBGL_ALWAYS_SOFTWARE=1
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # Without -noreset the server resets when its last window closes, and a window
 # opened during the reset finds no display.
-exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" "$@"
+# The screen is large enough for the largest window the tests open.
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$@"

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/options.h"
+#include "engine/core/input.h"
 
 namespace {
 
@@ -74,6 +77,19 @@ TEST(Script, MistakesNameTheLine) {
     }
   }
   EXPECT_THROW(app::LoadScript("/nonexistent/script.txt"), app::ScriptError);
+}
+
+TEST(Script, ADirectoryIsNoScript) {
+  // Opened as a stream, a directory reads as an empty script: it must not play
+  // as one that does nothing.
+  const auto dir = std::filesystem::temp_directory_path();
+  try {
+    app::LoadScript(dir);
+    ADD_FAILURE() << "a directory was read as a script";
+  } catch (const app::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("is a directory"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(dir.string()), std::string::npos) << e.what();
+  }
 }
 
 TEST(Options, ReadsTheCommandLine) {

@@ -3,11 +3,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
+#include "engine/core/binding.h"
+#include "engine/core/input.h"
+#include "engine/core/math.h"
+#include "engine/core/overlay.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 
 namespace {
 
@@ -265,6 +276,84 @@ TEST_F(WindowTest, TypingGoesToTheTextInputThatHasTheFocus) {
   EXPECT_TRUE(probe->sawEscape);
   const Picture p = Shot(1);
   EXPECT_GT(p.width, 0);
+}
+
+TEST_F(WindowTest, LettersOfEveryScriptAreDrawnAndWhatNoFontHasIsOneMark) {
+  auto& label = player->engine().CreateObject("Sample").AddComponent<TextLabel>();
+  label.rect = {0.35f, 0.13f, 0.3f, 0.2f};
+  label.fontSize = 80;
+  player->Frame();
+  const auto placed = *player->WindowCentreOf(label);
+  // What the label's box shows with the given text.
+  auto look = [&](const std::string& text) {
+    label.text = text;
+    const Picture p = Shot(2);
+    const float s = static_cast<float>(p.width) / static_cast<float>(player->windowWidth());
+    std::vector<std::uint8_t> box;
+    for (int y = -30; y < 30; ++y)
+      for (int x = -90; x < 90; ++x) {
+        const Color c =
+            At(p, {placed.x + static_cast<float>(x), placed.y + static_cast<float>(y)}, s);
+        box.push_back(static_cast<std::uint8_t>((c.r + c.g + c.b) * 85));
+      }
+    return box;
+  };
+  auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += std::abs(a[i] - b[i]) > 40;
+    return n;
+  };
+  const auto mark = look("\uFFFD");
+  const auto blank = look(" ");
+  EXPECT_GT(differing(mark, blank), 100) << "the replacement mark is not drawn";
+  for (const char* letter : {"\u0416", "\u03BB", "\u674E", "\u3042", "\uAC00"}) {
+    const auto seen = look(letter);
+    EXPECT_GT(differing(seen, blank), 100) << letter << " is not drawn";
+    EXPECT_GT(differing(seen, mark), 100) << letter << " is drawn as the replacement mark";
+  }
+  // An emoji, which no font here has, is one mark: not a mark (or "?") per byte.
+  EXPECT_LT(differing(look("\U0001F600"), mark), 20);
+  EXPECT_GT(differing(look("?"), mark), 100);
+
+  // What the player types is kept exactly, whatever it is drawn as.
+  player->PushText("\u674E\U0001F600\u0416");
+  player->Frame();
+  EXPECT_EQ(input->text, "\u674E\U0001F600\u0416");
+}
+
+TEST_F(WindowTest, TheCaretOfAnEmptyFieldStandsAtItsStartNotInThePlaceholder) {
+  player->Frame();  // the only text input takes the focus
+  ASSERT_TRUE(input->focused);
+  ASSERT_TRUE(input->text.empty());
+  // The caret blinks: on for the first 0.55 s of every second (the next frame
+  // is the one drawn).
+  auto shotWhen = [&](bool caretOn) {
+    auto phase = [&] { return std::fmod(player->engine().Time(), 1.0); };
+    while (caretOn ? phase() > 0.4 : (phase() < 0.6 || phase() > 0.9)) player->Frame();
+    return Shot(1);
+  };
+  const Picture on = shotWhen(true);
+  const Picture off = shotWhen(false);
+  const desktop::PlacedControl* field = nullptr;
+  for (const auto& pc : player->layout().controls)
+    if (pc.control.Get() == input) field = &pc;
+  ASSERT_NE(field, nullptr);
+  const float s = static_cast<float>(on.width) / static_cast<float>(player->windowWidth());
+  const desktop::PixelRect r = field->rect;
+  const float start = r.x + 16 * player->layout().scale;  // where the field's text begins
+  int seen = 0;
+  float left = 1e9f, right = -1e9f;
+  for (float y = r.y + 4; y < r.y + r.h - 4; y += 1)
+    for (float x = r.x + 4; x < r.x + r.w - 4; x += 1) {
+      const Color a = At(on, {x, y}, s), b = At(off, {x, y}, s);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.3f) continue;
+      ++seen;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  ASSERT_GT(seen, 5) << "no caret drawn";
+  EXPECT_GE(left, start - 3);
+  EXPECT_LE(right, start + 8) << "the caret stands inside the field, not at its start";
 }
 
 TEST_F(WindowTest, AModalOverlayKeepsEveryInputFromTheGame) {

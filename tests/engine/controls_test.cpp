@@ -1,6 +1,15 @@
 // Screen controls, animations, input focus, audio and the browser.
 #include <gtest/gtest.h>
 
+#include "engine/core/animator.h"
+#include "engine/core/audio.h"
+#include "engine/core/binding.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "engine/headless/runner.h"
 
 using namespace engine;
@@ -111,6 +120,55 @@ TEST_F(ControlsTest, FocusedTextInputTakesCharacterKeys) {
   r.Key(Key::N);
   r.Step();
   EXPECT_TRUE(watch.n);
+}
+
+TEST_F(ControlsTest, TypedTextKeepsWholeValidCharactersOnly) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"letters of any script", "Zo\xC3\xAB \xCE\xA9 \xE6\x97\xA5 \xF0\x9F\x8E\x88",
+       "Zo\xC3\xAB \xCE\xA9 \xE6\x97\xA5 \xF0\x9F\x8E\x88"},
+      {"a lead byte whose sequence is cut short",
+       "a\xC3"
+       "b\xE6\x97"
+       "c",
+       "abc"},
+      {"a lead byte followed by a non-continuation", "a\xE6\x41\x42", "aAB"},
+      {"stray continuation bytes",
+       "\x80"
+       "a\xBF",
+       "a"},
+      {"overlong forms",
+       "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF"
+       "x",
+       "x"},
+      {"surrogates",
+       "\xED\xA0\x80\xED\xBF\xBF"
+       "y",
+       "y"},
+      {"beyond the last code point",
+       "\xF4\x90\x80\x80\xF5\x80\x80\x80"
+       "z",
+       "z"},
+      {"the last code point and the edges", "\xF4\x8F\xBF\xBF\xEF\xBF\xBD",
+       "\xF4\x8F\xBF\xBF\xEF\xBF\xBD"},
+      {"C0 and C1 controls and DEL",
+       "a\tb\x7F"
+       "c\xC2\x80"
+       "d\xC2\x9F"
+       "e\xC2\xA0",
+       "abcde\xC2\xA0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& in = r.engine().CreateObject("name", ui).AddComponent<TextInput>();
+    in.maxLength = 40;
+    in.Type(c.typed);
+    EXPECT_EQ(in.text, c.kept);
+  }
 }
 
 TEST_F(ControlsTest, OneShotsCarryTheirPitchAndTheGlobalPause) {

@@ -1,6 +1,11 @@
 // Destruction, held references, scene loads and lookups.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/resources.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
 
 using namespace engine;

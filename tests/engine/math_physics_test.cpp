@@ -1,6 +1,10 @@
 // Math conventions, camera rays and ray casts.
 #include <gtest/gtest.h>
 
+#include "engine/core/math.h"
+#include "engine/core/physics.h"
+#include "engine/core/render.h"
+#include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
 
 using namespace engine;

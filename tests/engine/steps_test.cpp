@@ -2,6 +2,9 @@
 // per-frame steps, routines and delayed calls.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
 
 using namespace engine;
@@ -222,4 +225,19 @@ TEST(MainThreadQueue, PostedWorkRunsOnTheNextFrameInOrder) {
   r.Step();
   ASSERT_EQ(done.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(done[i], i);
+}
+
+TEST(DebugLog, KeepsABoundedTailOfTheNewestLines) {
+  DebugLog& log = DebugLog::Get();
+  log.Clear();
+  const std::size_t extra = 25;
+  for (std::size_t i = 0; i < DebugLog::kKeptLines + extra; ++i) log.Write(std::to_string(i));
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), DebugLog::kKeptLines);
+  EXPECT_EQ(lines.front(), std::to_string(extra));
+  EXPECT_EQ(lines.back(), std::to_string(DebugLog::kKeptLines + extra - 1));
+  EXPECT_FALSE(log.Contains("0"));
+  EXPECT_EQ(log.Count(std::to_string(extra)), 1u);
+  log.Clear();
+  EXPECT_TRUE(log.Lines().empty());
 }

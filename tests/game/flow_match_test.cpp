@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "content/match/board_templates.h"
+#include "engine/core/animator.h"
+#include "engine/core/ui.h"
 #include "tests/game/screens_flow_fixture.h"
 
 using screens_test::App;

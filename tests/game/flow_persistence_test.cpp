@@ -1,14 +1,19 @@
 // The player's state in the preference store: what a run writes is there in the
 // next run of the program (a real second process on the SQLite file), and the
 // table of keys with their absent values and writers.
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
+#include <thread>
 
+#include "engine/core/input.h"
 #include "game/scenes/disclaimer.h"
 #include "tests/game/screens_flow_fixture.h"
 
@@ -255,4 +260,91 @@ TEST(PreferenceKeysTest, AJourneyWritesNoKeyOutsideTheTable) {
                         (key.rfind("ColourUnlocked", 0) == 0 && key.size() > 14);
     EXPECT_TRUE(table.count(key) || family) << key;
   }
+}
+
+namespace {
+
+// Another program holding the store's write lock until told to let go.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& file) {
+    std::promise<void> locked;
+    auto taken = locked.get_future();
+    thread_ = std::thread([this, file, locked = std::move(locked)]() mutable {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      locked.set_value();
+      release_.get_future().wait();
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    });
+    taken.wait();
+  }
+  ~LockHolder() {
+    release_.set_value();
+    thread_.join();
+  }
+
+ private:
+  std::promise<void> release_;
+  std::thread thread_;
+};
+
+}  // namespace
+
+TEST(PersistenceTest, WritesTheStoreCannotTakeAreRefusedAndThePlayGoesOn) {
+  const fs::path file = FreshStorePath("locked");
+  engine::StoreLockWait wait;
+  wait.reportAfter = std::chrono::milliseconds(10);
+  wait.giveUpAfter = std::chrono::milliseconds(50);
+  wait.report = [](const std::string& line) { engine::Log(line); };
+  App app(std::shared_ptr<engine::PreferenceStore>(
+      engine::OpenSqlitePreferenceStore(file, nullptr, wait)));
+  app.prefs().SetString("Playername", "Ada");
+  app.prefs().SetInt("FlagChosen", 1);
+  app.prefs().SetInt("TotalGames", 3);
+  app.prefs().SetInt("Gems", 10);
+  app.OpenGame();
+  auto errors = [] {
+    std::vector<std::string> found;
+    for (const auto& line : engine::DebugLog::Get().Lines())
+      if (line.starts_with("ERROR: Cannot")) found.push_back(line);
+    return found;
+  };
+  const std::string locked = "the preference store \"" + file.string() + "\": database is locked";
+  {
+    LockHolder holder(file);
+    engine::DebugLog::Get().Clear();
+    // A purchase: refused, with a message, and nothing changes.
+    ASSERT_TRUE(app.Click("Button Colour"));
+    EXPECT_NO_THROW(app.Click("Colour 3"));
+    EXPECT_EQ(errors(), std::vector<std::string>{"ERROR: Cannot begin a group of writes in " +
+                                                 locked + "; \"Clicked\" was refused"});
+    EXPECT_EQ(app.Panel(), "Panel Colour");
+    EXPECT_TRUE(app.Shown("Lock 3"));
+
+    // A match: it starts and ends as usual, only its counts are lost.
+    engine::DebugLog::Get().Clear();
+    ASSERT_TRUE(app.Click("Button Colour Back"));
+    EXPECT_NO_THROW(app.Click("Button Play"));
+    EXPECT_EQ(app.Panel(), "Panel Game HUD");
+    app.WinByLastPop();
+    app.StepSeconds(1.5);
+    EXPECT_EQ(app.Panel(), "Panel Game Over");
+    EXPECT_EQ(
+        errors(),
+        (std::vector<std::string>{
+            "ERROR: Cannot begin a group of writes in " + locked + "; this match is not counted",
+            "ERROR: Cannot begin a group of writes in " + locked + "; this win is not counted"}));
+  }
+  EXPECT_EQ(app.prefs().GetInt("Gems"), 10);
+  EXPECT_EQ(app.prefs().GetInt("ColourUnlocked3"), 0);
+  EXPECT_EQ(app.prefs().GetInt("TotalGames"), 3);
+  EXPECT_EQ(app.prefs().GetInt("TotalWins"), 0);
+  // Once the lock is free, the same purchase goes through.
+  app.ui().ShowPanelColour();
+  ASSERT_TRUE(app.Click("Colour 3"));
+  EXPECT_EQ(app.prefs().GetInt("Gems"), 5);
+  EXPECT_EQ(app.prefs().GetInt("ColourUnlocked3"), 1);
 }

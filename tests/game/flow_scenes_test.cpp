@@ -2,6 +2,11 @@
 // scene names that no scene is registered under.
 #include <cstdlib>
 
+#include "engine/core/animator.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "game/scenes/disclaimer.h"
 #include "game/scenes/splash_screen_script.h"
 #include "tests/game/screens_flow_fixture.h"

@@ -4,6 +4,11 @@
 #include <set>
 
 #include "content/match/sounds.h"
+#include "content/scenes/scenes.h"
+#include "engine/core/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/render.h"
+#include "engine/core/scene_object.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/bounce_marker.h"
 #include "game/feedback/fov_zoom.h"
@@ -173,7 +178,50 @@ TEST(MatchBoard, FaultyContentIsAClearErrorWhenItLoads) {
       spoil(fx, e);
     };
   };
+  // The game scene with a fault of its content, up to its first frame.
+  auto gameSceneWith = [](std::function<void(engine::Engine&)> spoil) {
+    return [spoil] {
+      Runner r;
+      content::RegisterAll(r.engine());
+      spoil(r.engine());
+      r.Load("Game Scene");
+      r.Step();
+    };
+  };
+  auto markerWithout = [](bool noRenderer, bool noMarker) {
+    return [=](engine::Engine& e) {
+      e.resources().AddTemplate(
+          "Effects/Pop Marker", [=](engine::Engine & eng) -> auto& {
+            auto& root = eng.CreateObject("Pop Marker");
+            root.SetActive(false);
+            if (!noRenderer)
+              root.AddComponent<engine::Renderer>(engine::MeshKind::Disc,
+                                                  std::make_shared<engine::Material>("M"));
+            if (!noMarker) root.AddComponent<game::BounceMarker>();
+            return root;
+          });
+    };
+  };
   const Case cases[] = {
+      {"marker template without a BounceMarker", gameSceneWith(markerWithout(false, true)),
+       "the pop-marker template \"Effects/Pop Marker\" has no BounceMarker"},
+      {"marker template without a renderer", gameSceneWith(markerWithout(true, false)),
+       "the pop-marker template \"Effects/Pop Marker\" has no renderer"},
+      {"no confetti", gameSceneWith([](engine::Engine& e) {
+         e.RegisterScene("Game Scene", [](engine::Engine& eng) {
+           content::BuildGameScene(eng);
+           eng.Destroy(*eng.Find("Confetti"));
+         });
+       }),
+       "the scene needs an object \"Confetti\" with a particle effect"},
+      {"confetti without particles", gameSceneWith([](engine::Engine& e) {
+         e.RegisterScene("Game Scene", [](engine::Engine& eng) {
+           content::BuildGameScene(eng);
+           eng.Find("Confetti")->SetName("Confetti Spent");
+           eng.CreateObject("Confetti");
+         });
+       }),
+       "the scene needs an object \"Confetti\" with a particle effect"},
       {"board without lines", [] { ValidateShape(Shape({})); }, "no lines"},
       {"line without bubbles",
        [] {

@@ -6,6 +6,9 @@
 #include "content/match/match_content.h"
 #include "content/match/sounds.h"
 #include "content/scenes/scenes.h"
+#include "engine/core/math.h"
+#include "engine/core/render.h"
+#include "engine/core/scene_object.h"
 #include "game/feedback/audio_manager.h"
 #include "game/feedback/bounce_marker.h"
 #include "game/feedback/fov_zoom.h"
@@ -33,6 +36,7 @@ struct Effects {
       fx->boardColours = {{1, 1, 1, 1}};
       fx->Duration = 5;
       fx->popEffect = e.resources().FindTemplate("Effects/Pop Marker");
+      e.CreateObject("Confetti").AddComponent<engine::ParticleEffect>();
     });
     r.Load("Effects");
   }
@@ -100,7 +104,42 @@ TEST(MatchEffects, MatchAimsTheFadeAtTheColourOfTheSideToMove) {
   // By palette index, as a control may call it; an index outside is refused.
   game::EffectsManager::Instance->SetBackgroundColour(1);
   EXPECT_EQ(game::EffectsManager::Instance->DesiredColour(), palette[1]);
-  EXPECT_THROW(game::EffectsManager::Instance->SetBackgroundColour(99), std::out_of_range);
+  EXPECT_NO_THROW(game::EffectsManager::Instance->SetBackgroundColour(99));
+  EXPECT_EQ(game::EffectsManager::Instance->DesiredColour(), palette[1]);
+}
+
+TEST(MatchEffects, AControlCanSetTheBackgroundByPaletteIndex) {
+  Game g;
+  auto* fx = game::EffectsManager::Instance;
+  const auto& palette = game::UnlockManager::Instance->BGColours;
+  struct Case {
+    int index;
+    std::size_t expected;  // the palette entry aimed at afterwards
+    const char* error;
+  };
+  const Case cases[] = {
+      {3, 3, nullptr},
+      {static_cast<int>(palette.size()), 3, "no background colour 10 in the palette of 10"},
+      {-1, 3, "no background colour -1 in the palette of 10"},
+      {0, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const std::string name = "Swatch Control " + std::to_string(c.index);
+    auto& button = g.e().CreateObject(name).AddComponent<engine::Button>();
+    button.rect = {0, 0, 50, 50};
+    button.onClick =
+        engine::Binding{engine::Ref<engine::Component>(fx), "SetBackgroundColour", c.index};
+    g.r().Step();
+    engine::DebugLog::Get().Clear();
+    EXPECT_NO_THROW(EXPECT_TRUE(g.r().Click(name)));
+    EXPECT_EQ(fx->DesiredColour(), palette[c.expected]);
+    if (c.error)
+      EXPECT_EQ(g.LogCount(std::string("ERROR: ") + c.error), 1u);
+    else
+      EXPECT_TRUE(engine::DebugLog::Get().Lines().empty());
+    g.e().Destroy(button.object());
+  }
 }
 
 TEST(MatchEffects, OddStoredColoursAndPalettesStillGiveBothSidesAColour) {

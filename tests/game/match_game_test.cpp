@@ -4,6 +4,10 @@
 
 #include <regex>
 
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/core/render.h"
 #include "game/feedback/bounce_marker.h"
 #include "match_test_support.h"
 

@@ -2,6 +2,10 @@
 // time-out, and presses behind a panel.
 #include <gtest/gtest.h>
 
+#include "engine/core/input.h"
+#include "engine/core/math.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene_object.h"
 #include "match_test_support.h"
 
 using namespace matchtest;

@@ -4,6 +4,9 @@
 #include <map>
 #include <set>
 
+#include "engine/core/input.h"
+#include "engine/core/platform.h"
+#include "engine/core/random.h"
 #include "match_test_support.h"
 
 using namespace matchtest;

@@ -4,6 +4,9 @@
 
 #include <regex>
 
+#include "engine/core/input.h"
+#include "engine/core/math.h"
+#include "engine/core/platform.h"
 #include "match_test_support.h"
 
 using namespace matchtest;
@@ -199,6 +202,26 @@ TEST(MatchRules, APressInTheFrameWhereSpacePassesTheTurnPopsOnlyInTheFreeMode) {
     }
     EXPECT_TRUE(tried);
   }
+}
+
+TEST(MatchRules, APressInTheFrameWhereSpacePassesTheTurnStillCountsAsThePlayersLastPress) {
+  // The pop is dropped, the press is not: the tilted board must not ease back
+  // at once because the last press seemed long ago.
+  GameSetup s = PlayerFirst();
+  s.wallFollowsFrames = false;
+  Game g(s);
+  g.Settle();
+  g.Start();
+  g.Tap(1, 2);
+  ASSERT_TRUE(g.bubble(1, 2).Popped);
+  g.r().AdvanceWall(3500);
+  g.r().Key(engine::Key::Space);
+  g.r().Press(g.ScreenOf(1, 3));
+  g.r().Step(1);
+  g.r().Release();
+  ASSERT_FALSE(g.gm().TurnPlayer) << "Space handed the turn over";
+  EXPECT_FALSE(g.bubble(1, 3).Popped);
+  EXPECT_EQ(Access::lastClick(g.gm()), g.e().NowMs());
 }
 
 TEST(MatchRules, DeveloperKeysAreIgnoredWhileANameIsTyped) {

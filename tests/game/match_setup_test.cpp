@@ -5,13 +5,13 @@
 #include <regex>
 #include <set>
 
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/render.h"
 #include "game/screens/unlock_manager.h"
 #include "match_test_support.h"
-
-#if BP_HAVE_NAMES
 #include "names/engine/name_formatter.h"
 #include "names/engine/text.h"
-#endif
 
 using namespace matchtest;
 
@@ -27,13 +27,9 @@ TEST(MatchSetUp, OpponentNameIsATitleCasedForenameSometimesWithANumber) {
       EXPECT_LE(std::stoi(m[2].str()), 68);
       EXPECT_TRUE(m[2].str() == "0" || m[2].str()[0] != '0') << name;
     }
-#if BP_HAVE_NAMES
     const std::u16string base = Wordloom::Scripts::FromUtf8(m[1].str());
     EXPECT_EQ(Wordloom::Scripts::NameFormatter::ToTitleCase(base), base) << name;
     EXPECT_EQ(name.find(' '), std::string::npos) << name;
-#else
-    EXPECT_EQ(m[1].str(), "Opponent");
-#endif
   }
   EXPECT_EQ(numbered, (std::set<bool>{false, true}));
   // The scene's opponent got one of these in the first frame.

@@ -16,12 +16,18 @@
 
 #include "content/app_content.h"
 #include "content/match/board_templates.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/board.h"
 #include "game/match/game_manager.h"
 #include "game/match/pop_button.h"
 #include "game/screens/ui_manager.h"
+#include "tests/support/app_harness.h"
 
 namespace game {
 
@@ -35,6 +41,7 @@ struct MatchTestAccess {
   static engine::Quat& startRot(GameManager& g) { return g.startRot; }
   static engine::Color& colourAI(GameManager& g) { return g.colourAI; }
   static bool& popped(GameManager& g) { return g.popped; }
+  static double& lastClick(GameManager& g) { return g.lastClick; }
   static bool CanMove(GameManager& g, int line, int number) { return g.CanMove(line, number); }
   static void NextTurn(GameManager& g) { g.NextTurn(); }
   static bool Plan(GameManager& g) { return g.PlanOpponentTurn(); }
@@ -66,33 +73,25 @@ struct GameSetup {
   bool firstFrame = true;
 };
 
-class Game {
+class Game : public support::AppHarness {
  public:
-  explicit Game(GameSetup s = {}) : prefs_(engine::MakeMemoryPreferenceStore()) {
+  explicit Game(GameSetup s = {})
+      : AppHarness({.seed = s.seed, .prefs = nullptr, .wallFollowsFrames = s.wallFollowsFrames}) {
     engine::DebugLog::Get().Clear();
-    if (!s.playerName.empty()) prefs_->SetString("Playername", s.playerName);
-    prefs_->SetInt("FlagChosen", 1);
-    prefs_->SetInt("TotalGames", s.totalGames);
-    if (s.prefs) s.prefs(*prefs_);
-    Runner::Options o;
-    o.seed = s.seed;
-    o.prefs = prefs_;
-    o.wallFollowsFrames = s.wallFollowsFrames;
-    runner_ = std::make_unique<Runner>(o);
-    content::RegisterAll(runner_->engine());
+    if (!s.playerName.empty()) prefs().SetString("Playername", s.playerName);
+    prefs().SetInt("FlagChosen", 1);
+    prefs().SetInt("TotalGames", s.totalGames);
+    if (s.prefs) s.prefs(prefs());
     if (s.board)
       for (int n = 0; n < 4; ++n)
-        content::RegisterBoardTemplate(runner_->engine(), "Boards/Board " + std::to_string(n),
-                                       *s.board);
-    EXPECT_TRUE(runner_->Load("Game Scene"));
-    if (s.firstFrame) runner_->Step(1);  // first frame: set-up of both sides and the board
+        content::RegisterBoardTemplate(engine(), "Boards/Board " + std::to_string(n), *s.board);
+    EXPECT_TRUE(runner().Load("Game Scene"));
+    if (s.firstFrame) Step(1);  // first frame: set-up of both sides and the board
   }
 
-  Runner& r() { return *runner_; }
-  engine::Engine& e() { return runner_->engine(); }
-  engine::PreferenceStore& prefs() { return *prefs_; }
-  game::GameManager& gm() { return *game::GameManager::Instance; }
-  game::UIManager& ui() { return *game::UIManager::Instance; }
+  Runner& r() { return runner(); }
+  engine::Engine& e() { return engine(); }
+  game::GameManager& gm() { return match(); }
   game::Board& board() { return *gm().Board; }
   game::PopButton& bubble(int line, int number) { return board().Button(line, number); }
   engine::Transform& boardTransform() { return board().transform(); }
@@ -130,16 +129,6 @@ class Game {
     const auto& v = r().haptics().pulses;
     return static_cast<std::size_t>(std::count(v.begin(), v.end(), p));
   }
-  std::size_t LogCount(const std::string& line) { return engine::DebugLog::Get().Count(line); }
-  std::vector<std::string> LogSince(std::size_t from) {
-    auto lines = engine::DebugLog::Get().Lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
-  }
-  std::size_t LogSize() { return engine::DebugLog::Get().Lines().size(); }
-
- private:
-  std::shared_ptr<engine::PreferenceStore> prefs_;
-  std::unique_ptr<Runner> runner_;
 };
 
 }  // namespace matchtest

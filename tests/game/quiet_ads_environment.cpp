@@ -4,14 +4,13 @@
 // tests drive it themselves.
 #include <gtest/gtest.h>
 
-#ifdef BP_HAVE_ADS
-#include "engine/ads_services/rewarded_video.h"
+#include "platform/ads/rewarded_video.h"
+#include "platform/ads/testing.h"
 
 namespace {
 class QuietAds : public ::testing::Environment {
  public:
-  void SetUp() override { engine::ads_services::RewardedVideo::Instance().Hold(true); }
+  void SetUp() override { platform::ads::RewardedVideoTesting().Hold(true); }
 };
 const auto* const kQuietAds = ::testing::AddGlobalTestEnvironment(new QuietAds);
 }  // namespace
-#endif

@@ -1,7 +1,17 @@
 // Gems, flags, background colours and the free mode: prices, ownership,
 // purchases (refused when short, never charged twice) and the flag chooser.
-#include <algorithm>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "ads/ad_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/ui.h"
 #include "tests/game/screens_flow_fixture.h"
 
 using screens_test::App;
@@ -322,4 +332,176 @@ TEST_F(EconomyTest, FreeModeOwnedStartsWithoutPayingEvenEarly) {
   ASSERT_TRUE(app.Click("Button Free Mode"));
   EXPECT_EQ(app.Panel(), "Panel Game HUD");
   EXPECT_EQ(Gems(), 9);
+}
+
+// ---- two copies of the game on one store ----
+
+namespace {
+
+// A folder of its own for a store file.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "economy-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// This copy's store. Right after its next read of a key it lets the other copy
+// act, on a thread of its own, and waits until that is done or has had a fair
+// chance. After the read of "Gems", the last test before a payment or the read
+// of a reward's sum, the other copy's writes fall between this copy's read and
+// its write.
+class InterleavingStore : public engine::PreferenceStore {
+ public:
+  explicit InterleavingStore(std::shared_ptr<engine::PreferenceStore> inner)
+      : inner_(std::move(inner)) {}
+  ~InterleavingStore() override { Join(); }
+
+  void AtNextReadOf(std::string key, std::function<void()> other) {
+    key_ = std::move(key);
+    other_ = std::move(other);
+  }
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::int32_t GetInt(const std::string& key) override {
+    const std::int32_t value = inner_->GetInt(key);
+    LetTheOtherAct(key);
+    return value;
+  }
+  std::string GetString(const std::string& key) override {
+    std::string value = inner_->GetString(key);
+    LetTheOtherAct(key);
+    return value;
+  }
+  void SetInt(const std::string& key, std::int32_t value) override { inner_->SetInt(key, value); }
+  void SetString(const std::string& key, const std::string& value) override {
+    inner_->SetString(key, value);
+  }
+
+ protected:
+  void BeginGroup() override { groups_.push_back(std::make_unique<Group>(*inner_)); }
+  void EndGroup(bool commit) override {
+    if (groups_.empty()) return;
+    if (commit) groups_.back()->Commit();
+    groups_.pop_back();
+  }
+
+ private:
+  void LetTheOtherAct(const std::string& key) {
+    if (!other_ || key != key_) return;
+    auto other = std::move(other_);
+    other_ = nullptr;
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    thread_ = std::thread([other, done] {
+      other();
+      done->set_value();
+    });
+    // Blocked by this copy's write lock, the other copy waits until this one
+    // commits; unblocked, it is done long before this.
+    finished.wait_for(std::chrono::milliseconds(500));
+  }
+
+  std::shared_ptr<engine::PreferenceStore> inner_;
+  std::vector<std::unique_ptr<Group>> groups_;
+  std::string key_;
+  std::function<void()> other_;
+  std::thread thread_;
+};
+
+// The other copy buys as the game does: the tests and the payment in one group.
+void OtherCopyBuys(engine::PreferenceStore& store, const std::string& ownershipKey, int price) {
+  engine::PreferenceStore::Group together(store);
+  const int gems = store.GetInt("Gems");
+  if (store.GetInt(ownershipKey) != 1 && gems >= price) {
+    store.SetInt("Gems", gems - price);
+    store.SetInt(ownershipKey, 1);
+  }
+  together.Commit();
+}
+
+}  // namespace
+
+TEST(TwoCopiesOnOneStore, NeitherChargesTwiceNorSellsTwoForOnePriceAndNoRewardIsLost) {
+  struct Case {
+    const char* what;
+    int gems;
+    std::function<void()> mine;
+    std::function<void(engine::PreferenceStore&)> other;
+    int gemsAfter;
+    std::vector<std::pair<std::string, int>> stored;
+  };
+  const Case cases[] = {
+      {"both buy flag 7",
+       20,
+       [] { game::UnlockManager::UnlockFlag(7); },
+       [](engine::PreferenceStore& s) { OtherCopyBuys(s, "FlagUnlocked7", 10); },
+       10,
+       {{"FlagUnlocked7", 1}}},
+      {"both buy colour 1",
+       10,
+       [] { game::UnlockManager::Instance->UnlockColour(1); },
+       [](engine::PreferenceStore& s) { OtherCopyBuys(s, "ColourUnlocked1", 5); },
+       5,
+       {{"ColourUnlocked1", 1}}},
+      {"colours 1 and 2 for the price of one",
+       5,
+       [] { game::UnlockManager::Instance->UnlockColour(1); },
+       [](engine::PreferenceStore& s) { OtherCopyBuys(s, "ColourUnlocked2", 5); },
+       0,
+       {{"ColourUnlocked1", 1}, {"ColourUnlocked2", 0}}},
+      {"both buy the free mode",
+       10,
+       [] { game::UnlockManager::UnlockFreeMode(); },
+       [](engine::PreferenceStore& s) { OtherCopyBuys(s, "FreeModeUnlocked", 5); },
+       5,
+       {{"FreeModeUnlocked", 1}}},
+      {"both are paid a reward",
+       10,
+       [] {
+         engine::SceneObject* ads = game::UIManager::Instance->engine().Find("Ad Manager");
+         ASSERT_NE(ads, nullptr);
+         ads->GetComponent<game::AdManager>()->GiveReward();
+       },
+       [](engine::PreferenceStore& s) {
+         engine::PreferenceStore::Group together(s);
+         s.SetInt("Gems", s.GetInt("Gems") + 5);
+         together.Commit();
+       },
+       20,
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const auto file = folder.path() / "prefs.sqlite";
+    std::shared_ptr<engine::PreferenceStore> mine = engine::OpenSqlitePreferenceStore(file);
+    std::shared_ptr<engine::PreferenceStore> theirs = engine::OpenSqlitePreferenceStore(file);
+    mine->SetString("Playername", "Ada");
+    mine->SetInt("FlagChosen", 1);
+    mine->SetInt("TotalGames", 3);
+    mine->SetInt("Gems", c.gems);
+    auto interleaving = std::make_shared<InterleavingStore>(mine);
+    {
+      App app(interleaving);
+      app.OpenGame();
+      interleaving->AtNextReadOf("Gems", [&] { c.other(*theirs); });
+      c.mine();
+      interleaving->Join();
+    }
+    EXPECT_EQ(theirs->GetInt("Gems"), c.gemsAfter);
+    for (const auto& [key, value] : c.stored) EXPECT_EQ(theirs->GetInt(key), value) << key;
+  }
 }

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "content/app_content.h"
+#include "engine/core/input.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "engine/headless/runner.h"
 #include "game/feedback/effects_manager.h"
 #include "game/match/game_manager.h"
@@ -22,6 +24,7 @@
 #include "game/screens/colour_button.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
+#include "tests/support/app_harness.h"
 
 namespace screens_test {
 
@@ -64,59 +67,21 @@ inline const std::vector<std::string>& PanelNames() {
 }
 
 // One run of the app on a store; a second App on the same store is a restart.
-class App {
+class App : public support::AppHarness {
  public:
   explicit App(std::shared_ptr<engine::PreferenceStore> prefs = std::make_shared<RecordingStore>(),
                std::uint32_t seed = 12345)
-      : prefs_(std::move(prefs)),
-        runner_(engine::headless::Runner::Options{seed, prefs_, 1280, 720, true}) {
-    content::RegisterAll(runner_.engine());
-  }
+      : AppHarness({.seed = seed, .prefs = std::move(prefs)}) {}
 
-  engine::headless::Runner& runner() { return runner_; }
-  engine::Engine& engine() { return runner_.engine(); }
-  engine::PreferenceStore& prefs() { return *prefs_; }
-  RecordingStore* recording() { return dynamic_cast<RecordingStore*>(prefs_.get()); }
+  RecordingStore* recording() { return dynamic_cast<RecordingStore*>(sharedPrefs().get()); }
 
   // Loads the game scene and runs its first frame.
   App& OpenGame() {
-    if (!runner_.Load("Game Scene")) throw std::runtime_error("no game scene");
-    runner_.Step();
+    OpenScene("Game Scene");
     return *this;
   }
-  void Step(int frames = 1) { runner_.Step(frames); }
-  void StepSeconds(double seconds) { runner_.Step(static_cast<int>(seconds * 60.0 + 0.5)); }
-  bool Click(const std::string& name) { return runner_.Click(name); }
-  // A key going down for one frame.
-  void Key(engine::Key k) {
-    runner_.Key(k);
-    runner_.Step();
-  }
-
-  game::UIManager& ui() { return *game::UIManager::Instance; }
-  game::UnlockManager& unlock() { return *game::UnlockManager::Instance; }
-  game::GameManager& match() { return *game::GameManager::Instance; }
-
-  // The first live object with the name, shown or not.
-  engine::SceneObject* Object(const std::string& name) {
-    for (auto* o : engine().Objects())
-      if (o->name() == name) return o;
-    return nullptr;
-  }
-  template <class T>
-  T& Get(const std::string& name) {
-    engine::SceneObject* o = Object(name);
-    if (!o) throw std::runtime_error("no object \"" + name + "\"");
-    T* c = o->GetComponent<T>();
-    if (!c) throw std::runtime_error("object \"" + name + "\" lacks the component");
-    return *c;
-  }
+  void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
   std::string Text(const std::string& labelName) { return Get<engine::TextLabel>(labelName).text; }
-  // The object's own state.
-  bool Shown(const std::string& name) {
-    engine::SceneObject* o = Object(name);
-    return o && o->ActiveSelf();
-  }
 
   std::vector<std::string> ShownPanels() {
     std::vector<std::string> shown;
@@ -132,7 +97,7 @@ class App {
 
   // Types a name into name entry and confirms it with Return.
   void EnterName(const std::string& name) {
-    runner_.Type(name);
+    runner().Type(name);
     Step();
     Key(engine::Key::Return);
   }
@@ -143,7 +108,7 @@ class App {
     // may be reused, so a held reference tells, not the address).
     engine::Ref<game::UIManager> before(game::UIManager::Instance);
     ui().NewGame();
-    ASSERT_TRUE(runner_.StepUntil([&] { return !before; }, 600));
+    ASSERT_TRUE(runner().StepUntil([&] { return !before; }, 600));
     Step();  // the new scene's first frame
   }
 
@@ -170,17 +135,13 @@ class App {
   // Leaves one bubble and taps it through the pointer: the player's pop that
   // empties the board. Waits for the player's turn; needs the game display shown.
   void WinByLastPop() {
-    ASSERT_TRUE(runner_.StepUntil([&] { return match().TurnPlayer; }, 60 * 30));
+    ASSERT_TRUE(runner().StepUntil([&] { return match().TurnPlayer; }, 60 * 30));
     game::PopButton* last = PopAllButOne();
     ASSERT_NE(last, nullptr);
     ASSERT_EQ(match().NumMoves, match().Board->TotalButtons - 1);
-    runner_.Tap(runner_.ScreenPointOf(last->transform().Position()));
+    runner().Tap(runner().ScreenPointOf(last->transform().Position()));
     ASSERT_TRUE(match().GameFinished) << "the last pop did not end the match";
   }
-
- private:
-  std::shared_ptr<engine::PreferenceStore> prefs_;
-  engine::headless::Runner runner_;
 };
 
 }  // namespace screens_test

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/platform.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/ui.h"
 #include "tests/game/screens_flow_fixture.h"
 
 using screens_test::App;
@@ -276,6 +279,51 @@ TEST_F(ScreensTest, EscapeDuringAMatchPausesAndResumeReturns) {
   EXPECT_EQ(app.Panel(), "Panel Pause");
   ASSERT_TRUE(app.Click("Button Resume"));
   EXPECT_EQ(app.Panel(), "Panel Game HUD");
+}
+
+TEST_F(ScreensTest, NameEntryStoresExactlyTheValidTextItShows) {
+  app.OpenGame();
+  ASSERT_EQ(app.Panel(), "Panel Name");
+  // A cut-short sequence, a stray continuation byte, a C1 control and an
+  // overlong form among letters of three scripts.
+  app.EnterName("Zo\xC3\xAB\xE6\x97 \x80\xCE\xA9\xC2\x85\xC0\xAF\xE6\x97\xA5");
+  const std::string shown = "Zo\xC3\xAB \xCE\xA9\xE6\x97\xA5";
+  EXPECT_EQ(app.prefs().GetString("Playername"), shown);
+  EXPECT_EQ(app.match().Playername, shown);
+  EXPECT_EQ(app.Get<engine::TextInput>("Input Name").text, shown);
+}
+
+TEST_F(ScreensTest, ResumeWithoutAMatchInPlayLeadsWhereThePlayerCanAct) {
+  // Escape on name entry: back to name entry, the name still to be given.
+  app.OpenGame();
+  ASSERT_EQ(app.Panel(), "Panel Name");
+  app.Key(engine::Key::Escape);
+  ASSERT_EQ(app.Panel(), "Panel Pause");
+  ASSERT_TRUE(app.Click("Button Resume"));
+  EXPECT_EQ(app.Panel(), "Panel Name");
+  app.EnterName("Ada");
+  EXPECT_EQ(app.prefs().GetString("Playername"), "Ada");
+
+  // Escape on the main menu before any match: back to the main menu.
+  app.prefs().SetInt("FlagChosen", 1);
+  app.prefs().SetInt("TotalGames", 3);
+  app.OpenGame();
+  ASSERT_EQ(app.Panel(), "Panel Main Menu");
+  app.Key(engine::Key::Escape);
+  ASSERT_TRUE(app.Click("Button Resume"));
+  EXPECT_EQ(app.Panel(), "Panel Main Menu");
+
+  // Escape on the game-over panel: back to it, with its NEW GAME.
+  ASSERT_TRUE(app.Click("Button Play"));
+  app.WinByLastPop();
+  app.StepSeconds(1.5);
+  ASSERT_EQ(app.Panel(), "Panel Game Over");
+  const int games = app.prefs().GetInt("TotalGames");
+  app.Key(engine::Key::Escape);
+  ASSERT_TRUE(app.Click("Button Resume"));
+  EXPECT_EQ(app.Panel(), "Panel Game Over");
+  EXPECT_EQ(app.Text("Label Winner"), "Ada");
+  EXPECT_EQ(app.prefs().GetInt("TotalGames"), games);
 }
 
 // ---- reward ----

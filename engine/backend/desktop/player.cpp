@@ -11,7 +11,10 @@
 #include "engine/backend/desktop/controller_haptics.h"
 #include "engine/backend/desktop/scene_drawer.h"
 #include "engine/backend/desktop/sdl_audio.h"
+#include "engine/backend/desktop/sdl_keys.h"
 #include "engine/backend/desktop/ui_drawer.h"
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
 #include "stb_image_write.h"
 
 namespace engine::desktop {
@@ -22,27 +25,6 @@ constexpr double kMinFrameSeconds = 1.0 / 62.0;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
-}
-
-std::optional<Key> KeyOf(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_SPACE:
-      return Key::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return Key::Return;
-    case SDLK_ESCAPE:
-      return Key::Escape;
-    case SDLK_1:
-    case SDLK_KP_1:
-      return Key::Digit1;
-    case SDLK_n:
-      return Key::N;
-    case SDLK_BACKSPACE:
-      return Key::Backspace;
-    default:
-      return std::nullopt;
-  }
 }
 
 SDL_Window* OpenWindow(const PlayerOptions& o, int samples, SDL_GLContext* ctx) {
@@ -123,8 +105,8 @@ void Player::Open() {
   haptics_ = std::make_shared<ControllerHaptics>();
   Services s;
   if (options_.fixedStep) {
-    manual_clock_ = std::make_shared<ManualWallClock>();
-    s.wallClock = manual_clock_;
+    manualClock_ = std::make_shared<ManualWallClock>();
+    s.wallClock = manualClock_;
   }
   s.audio = audio_;
   s.haptics = haptics_;
@@ -135,9 +117,9 @@ void Player::Open() {
 
   UpdateSizes();
   scene_ = std::make_unique<SceneDrawer>();
-  ui_ = std::make_unique<UiDrawer>(win_w_ > 0 ? static_cast<float>(fb_w_) / win_w_ : 1.0f);
+  ui_ = std::make_unique<UiDrawer>(winW_ > 0 ? static_cast<float>(fbW_) / winW_ : 1.0f);
   SDL_StartTextInput();
-  last_tick_ = std::chrono::steady_clock::now();
+  lastTick_ = std::chrono::steady_clock::now();
 }
 
 void Player::Close() {
@@ -159,25 +141,25 @@ bool Player::hasAudioDevice() const {
 }
 
 void Player::UpdateSizes() {
-  SDL_GetWindowSize(window_, &win_w_, &win_h_);
-  SDL_GL_GetDrawableSize(window_, &fb_w_, &fb_h_);
-  win_w_ = std::max(win_w_, 1);
-  win_h_ = std::max(win_h_, 1);
-  fb_w_ = std::max(fb_w_, 1);
-  fb_h_ = std::max(fb_h_, 1);
-  engine_->screen() = {fb_w_, fb_h_};
+  SDL_GetWindowSize(window_, &winW_, &winH_);
+  SDL_GL_GetDrawableSize(window_, &fbW_, &fbH_);
+  winW_ = std::max(winW_, 1);
+  winH_ = std::max(winH_, 1);
+  fbW_ = std::max(fbW_, 1);
+  fbH_ = std::max(fbH_, 1);
+  engine_->screen() = {fbW_, fbH_};
 }
 
 Vec2 Player::WindowPointOf(Vec2 p) const {
-  const float sx = static_cast<float>(fb_w_) / static_cast<float>(win_w_);
-  const float sy = static_cast<float>(fb_h_) / static_cast<float>(win_h_);
-  return {p.x / sx, (static_cast<float>(fb_h_) - p.y) / sy};
+  const float sx = static_cast<float>(fbW_) / static_cast<float>(winW_);
+  const float sy = static_cast<float>(fbH_) / static_cast<float>(winH_);
+  return {p.x / sx, (static_cast<float>(fbH_) - p.y) / sy};
 }
 
 Vec2 Player::ScreenPointOf(Vec2 p) const {
-  const float sx = static_cast<float>(fb_w_) / static_cast<float>(win_w_);
-  const float sy = static_cast<float>(fb_h_) / static_cast<float>(win_h_);
-  return {p.x * sx, static_cast<float>(fb_h_) - p.y * sy};
+  const float sx = static_cast<float>(fbW_) / static_cast<float>(winW_);
+  const float sy = static_cast<float>(fbH_) / static_cast<float>(winH_);
+  return {p.x * sx, static_cast<float>(fbH_) - p.y * sy};
 }
 
 std::optional<Vec2> Player::WindowPointOfWorld(const Vec3& world) const {
@@ -247,18 +229,18 @@ void Player::PushText(const std::string& utf8) {
 }
 
 void Player::PointerMoved(float x, float y) {
-  ptr_x_ = x;
-  ptr_y_ = y;
+  ptrX_ = x;
+  ptrY_ = y;
   engine_->input().SetPointer(ScreenPointOf({x, y}));
 }
 
 void Player::PointerDown(float x, float y) {
   PointerMoved(x, y);
-  ptr_down_ = true;
-  ui_down_latch_ = true;
+  ptrDown_ = true;
+  uiDownLatch_ = true;
   if (!engine_->overlays().Empty()) return;  // the overlay's window takes it
   if (const PlacedControl* hit = HitTest(layout_, x, y)) {
-    pressed_control_ = hit->control;
+    pressedControl_ = hit->control;
     return;
   }
   engine_->input().PressPointer();
@@ -266,20 +248,14 @@ void Player::PointerDown(float x, float y) {
 
 void Player::PointerUp(float x, float y) {
   PointerMoved(x, y);
-  ptr_down_ = false;
+  ptrDown_ = false;
   engine_->input().ReleasePointer();
-  Control* pressed = pressed_control_.Get();
-  pressed_control_ = Ref<Control>();
+  Control* pressed = pressedControl_.Get();
+  pressedControl_ = Ref<Control>();
   if (!pressed || !engine_->overlays().Empty()) return;
   const PlacedControl* hit = HitTest(layout_, x, y);
   if (!hit || hit->control.Get() != pressed) return;  // slid off: no click
-  if (auto* b = dynamic_cast<Button*>(pressed)) {
-    b->Click();
-  } else if (auto* t = dynamic_cast<Toggle*>(pressed)) {
-    t->SetIsOn(!t->isOn);
-  } else if (auto* in = dynamic_cast<TextInput*>(pressed)) {
-    engine_->SetFocus(in);
-  }
+  pressed->Press();
 }
 
 void Player::HandleEvent(const SDL_Event& e) {
@@ -291,8 +267,8 @@ void Player::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
       // A press must not stay held while another window has the pointer.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && ptr_down_) {
-        PointerUp(ptr_x_, ptr_y_);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && ptrDown_) {
+        PointerUp(ptrX_, ptrY_);
         finger_.reset();
       }
       break;
@@ -314,8 +290,8 @@ void Player::HandleEvent(const SDL_Event& e) {
       // The first finger down is the pointer until it lifts.
       if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
       if (!finger_ || *finger_ != e.tfinger.fingerId) break;
-      const float x = e.tfinger.x * static_cast<float>(win_w_);
-      const float y = e.tfinger.y * static_cast<float>(win_h_);
+      const float x = e.tfinger.x * static_cast<float>(winW_);
+      const float y = e.tfinger.y * static_cast<float>(winH_);
       if (e.type == SDL_FINGERDOWN) {
         PointerDown(x, y);
       } else if (e.type == SDL_FINGERUP) {
@@ -328,7 +304,7 @@ void Player::HandleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN: {
       if (blocked) break;
-      const auto k = KeyOf(e.key.keysym.sym);
+      const auto k = KeyOfSdl(e.key.keysym.sym);
       if (k && (!e.key.repeat || *k == Key::Backspace)) engine_->input().PressKey(*k);
       break;
     }
@@ -361,17 +337,17 @@ void Player::AutoFocus() {
 bool Player::Frame() {
   ++frames_;
   if (beforeEvents) beforeEvents(frames_);
-  ui_down_latch_ = ptr_down_;
+  uiDownLatch_ = ptrDown_;
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
   if (quit_) return false;
   UpdateSizes();
 
   const auto now = std::chrono::steady_clock::now();
-  if (empty_frames_) {
+  if (emptyFrames_) {
     // The game's clocks stand still meanwhile, as if the frames had not been.
-    last_tick_ = now;
-    glViewport(0, 0, std::max(fb_w_, 1), std::max(fb_h_, 1));
+    lastTick_ = now;
+    glViewport(0, 0, std::max(fbW_, 1), std::max(fbH_, 1));
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -379,38 +355,37 @@ bool Player::Frame() {
   }
   double dt = options_.step;
   if (!options_.fixedStep && frames_ > 1)
-    dt = std::clamp(std::chrono::duration<double>(now - last_tick_).count(), 0.0, 0.1);
-  last_tick_ = now;
-  if (manual_clock_) manual_clock_->Advance(dt * 1000.0);
+    dt = std::clamp(std::chrono::duration<double>(now - lastTick_).count(), 0.0, 0.1);
+  lastTick_ = now;
+  if (manualClock_) manualClock_->Advance(dt * 1000.0);
 
   engine_->Frame(dt);
 
-  layout_ = LayOut(*engine_, static_cast<float>(win_w_), static_cast<float>(win_h_));
+  layout_ = LayOut(*engine_, static_cast<float>(winW_), static_cast<float>(winH_));
   AutoFocus();
   UiPointer ptr;
-  ptr.x = ptr_x_;
-  ptr.y = ptr_y_;
-  ptr.down = ui_down_latch_;
+  ptr.x = ptrX_;
+  ptr.y = ptrY_;
+  ptr.down = uiDownLatch_;
   if (engine_->overlays().Empty()) {
-    if (const PlacedControl* hit = HitTest(layout_, ptr_x_, ptr_y_))
-      ptr.hovered = hit->control.Get();
-    ptr.pressed = pressed_control_.Get();
+    if (const PlacedControl* hit = HitTest(layout_, ptrX_, ptrY_)) ptr.hovered = hit->control.Get();
+    ptr.pressed = pressedControl_.Get();
   }
-  scene_->Draw(*engine_, fb_w_, fb_h_);
-  ui_->Draw(*engine_, layout_, ptr, win_w_, win_h_, fb_w_, fb_h_, dt);
+  scene_->Draw(*engine_, fbW_, fbH_);
+  ui_->Draw(*engine_, layout_, ptr, winW_, winH_, fbW_, fbH_, dt);
   return Present(now);
 }
 
 bool Player::Present(std::chrono::steady_clock::time_point now) {
   if (afterDraw) {
-    in_after_draw_ = true;
+    inAfterDraw_ = true;
     try {
       afterDraw(frames_);
     } catch (...) {
-      in_after_draw_ = false;
+      inAfterDraw_ = false;
       throw;
     }
-    in_after_draw_ = false;
+    inAfterDraw_ = false;
   }
   SDL_GL_SwapWindow(window_);
   if (!options_.fixedStep) {
@@ -421,10 +396,10 @@ bool Player::Present(std::chrono::steady_clock::time_point now) {
     if (spent < kMinFrameSeconds)
       SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
   }
-  if (first_frame_ms_ < 0)
-    first_frame_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                options_.started)
-                          .count();
+  if (firstFrameMs_ < 0)
+    firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              options_.started)
+                        .count();
   return !quit_;
 }
 
@@ -434,19 +409,19 @@ void Player::Run(std::uint64_t maxFrames) {
 }
 
 void Player::SaveScreenshot(const std::string& path) {
-  if (!in_after_draw_) throw std::logic_error("a screenshot can only be taken after drawing");
-  std::vector<std::uint8_t> px(static_cast<std::size_t>(fb_w_) * fb_h_ * 4);
+  if (!inAfterDraw_) throw std::logic_error("a screenshot can only be taken after drawing");
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(fbW_) * fbH_ * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, fb_w_, fb_h_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glReadPixels(0, 0, fbW_, fbH_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   // GL rows run bottom-up; PNG rows top-down. The window is opaque.
   std::vector<std::uint8_t> flipped(px.size());
-  const std::size_t row = static_cast<std::size_t>(fb_w_) * 4;
-  for (int y = 0; y < fb_h_; ++y)
+  const std::size_t row = static_cast<std::size_t>(fbW_) * 4;
+  for (int y = 0; y < fbH_; ++y)
     std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
-                &px[static_cast<std::size_t>(fb_h_ - 1 - y) * row], row);
+                &px[static_cast<std::size_t>(fbH_ - 1 - y) * row], row);
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-  if (!stbi_write_png(path.c_str(), fb_w_, fb_h_, 4, flipped.data(), static_cast<int>(row)))
+  if (!stbi_write_png(path.c_str(), fbW_, fbH_, 4, flipped.data(), static_cast<int>(row)))
     throw std::runtime_error("could not write the screenshot \"" + path + "\"");
 }
 

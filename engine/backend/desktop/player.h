@@ -11,6 +11,7 @@
 
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 namespace engine::desktop {
 
@@ -20,7 +21,7 @@ class SdlAudioOutput;
 class ControllerHaptics;
 
 struct PlayerOptions {
-  std::string title = "Bubble Pop";
+  std::string title;
   int width = 1280, height = 720;  // window size in window pixels
   // Repeatable runs: every frame lasts `step` seconds and the wall clock moves
   // with the frames, whatever the real time.
@@ -65,7 +66,7 @@ class Player {
   void Quit() { quit_ = true; }
   // While on, frames only clear the window and show it: no engine frame, no drawing. The
   // cost of such a frame is the yardstick of the others.
-  void SetEmptyFrames(bool on) { empty_frames_ = on; }
+  void SetEmptyFrames(bool on) { emptyFrames_ = on; }
   // Runs until quit, or `maxFrames` frames when that is not 0.
   void Run(std::uint64_t maxFrames = 0);
 
@@ -80,10 +81,10 @@ class Player {
   void SaveScreenshot(const std::string& path);
 
   // --- geometry ---
-  int windowWidth() const { return win_w_; }
-  int windowHeight() const { return win_h_; }
-  int framebufferWidth() const { return fb_w_; }
-  int framebufferHeight() const { return fb_h_; }
+  int windowWidth() const { return winW_; }
+  int windowHeight() const { return winH_; }
+  int framebufferWidth() const { return fbW_; }
+  int framebufferHeight() const { return fbH_; }
   // A screen point of the engine (framebuffer pixels, origin bottom-left) in
   // window pixels (origin top-left), and back.
   Vec2 WindowPointOf(Vec2 screenPoint) const;
@@ -103,7 +104,7 @@ class Player {
 
   std::uint64_t frames() const { return frames_; }
   // Milliseconds from `started` to the first frame shown, or negative before.
-  double firstFrameMs() const { return first_frame_ms_; }
+  double firstFrameMs() const { return firstFrameMs_; }
   bool hasAudioDevice() const;
 
  private:
@@ -123,24 +124,24 @@ class Player {
   SDL_GLContext gl_ = nullptr;
   std::shared_ptr<SdlAudioOutput> audio_;
   std::shared_ptr<ControllerHaptics> haptics_;
-  std::shared_ptr<ManualWallClock> manual_clock_;
+  std::shared_ptr<ManualWallClock> manualClock_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<SceneDrawer> scene_;
   std::unique_ptr<UiDrawer> ui_;
   Layout layout_;
 
-  int win_w_ = 0, win_h_ = 0, fb_w_ = 0, fb_h_ = 0;
-  float ptr_x_ = -1, ptr_y_ = -1;  // window pixels
-  bool ptr_down_ = false;
-  bool ui_down_latch_ = false;  // a press seen by the controls this frame
-  Ref<Control> pressed_control_;
+  int winW_ = 0, winH_ = 0, fbW_ = 0, fbH_ = 0;
+  float ptrX_ = -1, ptrY_ = -1;  // window pixels
+  bool ptrDown_ = false;
+  bool uiDownLatch_ = false;  // a press seen by the controls this frame
+  Ref<Control> pressedControl_;
   std::optional<SDL_FingerID> finger_;
   bool quit_ = false;
   std::uint64_t frames_ = 0;
-  double first_frame_ms_ = -1;
-  bool empty_frames_ = false;
-  std::chrono::steady_clock::time_point last_tick_;
-  bool in_after_draw_ = false;
+  double firstFrameMs_ = -1;
+  bool emptyFrames_ = false;
+  std::chrono::steady_clock::time_point lastTick_;
+  bool inAfterDraw_ = false;
 };
 
 }  // namespace engine::desktop

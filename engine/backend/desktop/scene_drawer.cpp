@@ -8,6 +8,7 @@
 #include "engine/backend/desktop/confetti.h"
 #include "engine/backend/desktop/gl_util.h"
 #include "engine/backend/desktop/meshes.h"
+#include "engine/core/render.h"
 
 namespace engine::desktop {
 
@@ -91,16 +92,16 @@ glm::vec4 ToVec(const Color& c) {
 SceneDrawer::SceneDrawer() {
   lit_ = BuildProgram(kLitVertex, kLitFragment, "lit");
   sky_ = BuildProgram(kSkyVertex, kSkyFragment, "sky");
-  u_model_ = glGetUniformLocation(lit_, "uModel");
-  u_view_proj_ = glGetUniformLocation(lit_, "uViewProj");
-  u_normal_ = glGetUniformLocation(lit_, "uNormalMat");
-  u_color_ = glGetUniformLocation(lit_, "uColor");
-  u_light_ = glGetUniformLocation(lit_, "uLightDir");
-  u_eye_ = glGetUniformLocation(lit_, "uEye");
-  u_two_sided_ = glGetUniformLocation(lit_, "uTwoSided");
-  u_sky_top_ = glGetUniformLocation(sky_, "uTop");
-  u_sky_bottom_ = glGetUniformLocation(sky_, "uBottom");
-  glGenVertexArrays(1, &sky_vao_);
+  uModel_ = glGetUniformLocation(lit_, "uModel");
+  uViewProj_ = glGetUniformLocation(lit_, "uViewProj");
+  uNormal_ = glGetUniformLocation(lit_, "uNormalMat");
+  uColor_ = glGetUniformLocation(lit_, "uColor");
+  uLight_ = glGetUniformLocation(lit_, "uLightDir");
+  uEye_ = glGetUniformLocation(lit_, "uEye");
+  uTwoSided_ = glGetUniformLocation(lit_, "uTwoSided");
+  uSkyTop_ = glGetUniformLocation(sky_, "uTop");
+  uSkyBottom_ = glGetUniformLocation(sky_, "uBottom");
+  glGenVertexArrays(1, &skyVao_);
 
   for (MeshKind kind : kKinds) {
     const MeshData data = BuildMesh(kind);
@@ -134,7 +135,7 @@ SceneDrawer::~SceneDrawer() {
     glDeleteBuffers(1, &m.ebo);
     glDeleteVertexArrays(1, &m.vao);
   }
-  glDeleteVertexArrays(1, &sky_vao_);
+  glDeleteVertexArrays(1, &skyVao_);
   glDeleteProgram(lit_);
   glDeleteProgram(sky_);
 }
@@ -144,10 +145,10 @@ void SceneDrawer::DrawItem(const Item& it) {
   const float det = glm::determinant(m3);
   if (std::abs(det) < 1e-12f) return;  // squashed flat to nothing
   const glm::mat3 normal = glm::transpose(glm::inverse(m3));
-  glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(it.model));
-  glUniformMatrix3fv(u_normal_, 1, GL_FALSE, glm::value_ptr(normal));
-  glUniform4fv(u_color_, 1, glm::value_ptr(ToVec(it.color)));
-  glUniform1i(u_two_sided_, it.mesh->twoSided ? 1 : 0);
+  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
+  glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4fv(uColor_, 1, glm::value_ptr(ToVec(it.color)));
+  glUniform1i(uTwoSided_, it.mesh->twoSided ? 1 : 0);
   if (it.mesh->twoSided) {
     glDisable(GL_CULL_FACE);
   } else {
@@ -182,9 +183,9 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
       glDisable(GL_CULL_FACE);
       glDisable(GL_BLEND);
       glUseProgram(sky_);
-      glUniform4fv(u_sky_top_, 1, glm::value_ptr(ToVec(top)));
-      glUniform4fv(u_sky_bottom_, 1, glm::value_ptr(ToVec(bottom)));
-      glBindVertexArray(sky_vao_);
+      glUniform4fv(uSkyTop_, 1, glm::value_ptr(ToVec(top)));
+      glUniform4fv(uSkyBottom_, 1, glm::value_ptr(ToVec(bottom)));
+      glBindVertexArray(skyVao_);
       glDrawArrays(GL_TRIANGLES, 0, 3);
     }
   }
@@ -199,16 +200,16 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   const glm::mat4 view = glm::scale(glm::mat4(1), Vec3(1, 1, -1)) *
                          glm::mat4_cast(glm::conjugate(camRot)) *
                          glm::translate(glm::mat4(1), -eye);
-  view_proj_ = proj * view;
+  viewProj_ = proj * view;
   const Vec3 camForward = Forward(camRot);
   const Vec3 light = glm::normalize(camRot * Vec3(-0.35f, 0.65f, -0.7f));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glUseProgram(lit_);
-  glUniformMatrix4fv(u_view_proj_, 1, GL_FALSE, glm::value_ptr(view_proj_));
-  glUniform3fv(u_light_, 1, glm::value_ptr(light));
-  glUniform3fv(u_eye_, 1, glm::value_ptr(eye));
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj_));
+  glUniform3fv(uLight_, 1, glm::value_ptr(light));
+  glUniform3fv(uEye_, 1, glm::value_ptr(eye));
 
   std::vector<Item> opaque, blended;
   auto add = [&](const GpuMesh& mesh, const glm::mat4& model, const Color& c) {

@@ -28,7 +28,7 @@ class SceneDrawer {
   void Draw(const Engine& engine, int framebufferWidth, int framebufferHeight);
 
   // The combined projection and view matrix of the last Draw (tests).
-  const glm::mat4& viewProjection() const { return view_proj_; }
+  const glm::mat4& viewProjection() const { return viewProj_; }
 
  private:
   struct GpuMesh {
@@ -45,11 +45,11 @@ class SceneDrawer {
   void DrawItem(const Item& item);
 
   std::array<GpuMesh, 7> meshes_{};
-  GLuint lit_ = 0, sky_ = 0, sky_vao_ = 0;
-  GLint u_model_ = -1, u_view_proj_ = -1, u_normal_ = -1, u_color_ = -1, u_light_ = -1, u_eye_ = -1,
-        u_two_sided_ = -1;
-  GLint u_sky_top_ = -1, u_sky_bottom_ = -1;
-  glm::mat4 view_proj_{1};
+  GLuint lit_ = 0, sky_ = 0, skyVao_ = 0;
+  GLint uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLight_ = -1, uEye_ = -1,
+        uTwoSided_ = -1;
+  GLint uSkyTop_ = -1, uSkyBottom_ = -1;
+  glm::mat4 viewProj_{1};
 };
 
 }  // namespace engine::desktop

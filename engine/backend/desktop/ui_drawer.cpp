@@ -6,30 +6,55 @@
 #include <vector>
 
 #include "backends/imgui_impl_opengl3.h"
+#include "engine/backend/desktop/text_fit.h"
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
 #include "imgui.h"
 
 namespace engine::desktop {
 
 namespace {
 
-// Latin with every extension block that names use (Vietnamese included),
-// general punctuation and currency signs.
-const ImWchar kTextRanges[] = {
-    0x0020, 0x024F,  // Basic Latin .. Latin Extended-B
-    0x0300, 0x036F,  // combining accents
-    0x1E00, 0x1EFF,  // Latin Extended Additional
-    0x2000, 0x206F,  // General Punctuation
-    0x20A0, 0x20CF,  // currency
-    0x2190, 0x21FF,  // arrows
-    0x2600, 0x26FF,  // symbols (stars, hearts)
-    0x2700, 0x27BF,  // dingbats (check marks)
-    0,
+// Always in the atlas of the texts: Latin with its extensions, Greek,
+// Cyrillic, general punctuation, currency signs and arrows, and the
+// replacement mark that stands for any character no font has. The captions'
+// bold font holds the Latin of the screens' own words. Every other character
+// joins its font's atlas when it is first shown, so the atlas holds only the
+// glyphs in use (a font of the CJK scripts has tens of thousands).
+const std::vector<CodepointRange> kTextRanges = {
+    {0x0020, 0x024F},  // Basic Latin .. Latin Extended-B
+    {0x0300, 0x036F},  // combining accents
+    {0x0370, 0x03FF},  // Greek
+    {0x0400, 0x04FF},  // Cyrillic
+    {0x2000, 0x206F},  // General Punctuation
+    {0x20A0, 0x20CF},  // currency
+    {0x2190, 0x21FF},  // arrows
+    {0xFFFD, 0xFFFD},  // the replacement mark
 };
-const ImWchar kCaptionRanges[] = {0x0020, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF, 0};
+const std::vector<CodepointRange> kCaptionRanges = {
+    {0x0020, 0x017F},
+    {0x2000, 0x206F},
+    {0x2190, 0x21FF},
+    {0xFFFD, 0xFFFD},
+};
 
-std::string FontPath(const char* file) {
-  const std::filesystem::path p = std::filesystem::path(BP_FONT_DIR) / file;
+// Characters beyond what a 16-bit glyph index holds (emoji) cannot be in the
+// atlas; they are drawn as the replacement mark.
+constexpr char32_t kHighestGlyph = 0xFFFF;
+
+std::string FontPath(const char* dir, const char* file) {
+  const std::filesystem::path p = std::filesystem::path(dir) / file;
   return std::filesystem::exists(p) ? p.string() : std::string();
+}
+
+std::vector<ImWchar> ToImGuiRanges(const std::vector<CodepointRange>& ranges) {
+  std::vector<ImWchar> out;
+  for (const auto& [first, last] : ranges) {
+    out.push_back(static_cast<ImWchar>(first));
+    out.push_back(static_cast<ImWchar>(last));
+  }
+  out.push_back(0);
+  return out;
 }
 
 ImU32 ToU32(const Color& c, float alphaScale = 1) {
@@ -42,96 +67,60 @@ Color Shade(const Color& c, float k) {  // k > 0 lighter, k < 0 darker
   return {c.r * (1 + k), c.g * (1 + k), c.b * (1 + k), c.a};
 }
 
-struct Line {
-  const char* begin;
-  const char* end;
-};
-
-// Breaks text into lines that fit `width` at `size` (words kept whole where
-// they fit; explicit line breaks kept).
-std::vector<Line> Wrap(ImFont* font, float size, const std::string& text, float width) {
-  std::vector<Line> lines;
-  const char* s = text.c_str();
-  const char* end = s + text.size();
-  const float scale = size / font->FontSize;
-  while (s < end) {
-    const char* nl = std::find(s, end, '\n');
-    const char* p = s;
-    while (p < nl) {
-      const char* brk = font->CalcWordWrapPositionA(scale, p, nl, std::max(width, 1.0f));
-      if (brk == p) {  // a glyph wider than the box: take that one character anyway
-        brk = p + 1;
-        while (brk < nl && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
-      }
-      const char* e = brk;
-      while (e > p && (e[-1] == ' ')) --e;
-      lines.push_back({p, e});
-      p = brk;
-      while (p < nl && *p == ' ') ++p;
-    }
-    if (nl == s) lines.push_back({s, s});
-    s = nl < end ? nl + 1 : end;
-  }
-  return lines;
+TextWidth WidthIn(ImFont* font) {
+  return [font](std::string_view t, float size) {
+    return font->CalcTextSizeA(size, FLT_MAX, 0, t.data(), t.data() + t.size()).x;
+  };
 }
 
-// Draws text inside a box, wrapped, shrunk (down to half size) until it fits
-// the box's height, aligned and centred vertically, with a soft shadow.
+// Draws text inside a box: wrapped between words, shrunk until it fits,
+// aligned and centred vertically, with a soft shadow.
 void BoxText(ImDrawList* dl, ImFont* font, float size, const std::string& text, PixelRect box,
              TextLabel::Align align, ImU32 color, bool shadow, float scale) {
   if (text.empty() || !font) return;
-  std::vector<Line> lines;
-  float lineH = 0;
-  for (float s = size; s >= size * 0.5f; s *= 0.9f) {
-    size = s;
-    lines = Wrap(font, s, text, box.w);
-    lineH = s * 1.15f;
-    float widest = 0;
-    for (const auto& l : lines)
-      widest = std::max(widest, font->CalcTextSizeA(s, FLT_MAX, 0, l.begin, l.end).x);
-    if (lineH * static_cast<float>(lines.size()) <= box.h + 0.5f && widest <= box.w + 0.5f) break;
-  }
-  const float total = lineH * static_cast<float>(lines.size());
-  float y = box.y + (box.h - total) * 0.5f + (lineH - size) * 0.5f;
+  const FittedText fit = FitText(text, size, box.w, box.h, WidthIn(font));
+  if (fit.size <= 0) return;
+  const float lineH = fit.LineHeight();
+  const float total = lineH * static_cast<float>(fit.lines.size());
+  float y = box.y + (box.h - total) * 0.5f + (lineH - fit.size) * 0.5f;
   const ImU32 shadowCol =
       IM_COL32(0, 0, 0, static_cast<int>(((color >> IM_COL32_A_SHIFT) & 0xFF) * 0.35f));
-  for (const auto& l : lines) {
-    const float w = font->CalcTextSizeA(size, FLT_MAX, 0, l.begin, l.end).x;
+  for (const std::string_view l : fit.lines) {
+    const char* b = l.data();
+    const char* e = l.data() + l.size();
+    const float w = font->CalcTextSizeA(fit.size, FLT_MAX, 0, b, e).x;
     float x = box.x;
     if (align == TextLabel::Align::Center) x = box.x + (box.w - w) * 0.5f;
     if (align == TextLabel::Align::Right) x = box.x + box.w - w;
     if (shadow)
-      dl->AddText(font, size, ImVec2(x + 1.5f * scale, y + 2 * scale), shadowCol, l.begin, l.end);
-    dl->AddText(font, size, ImVec2(x, y), color, l.begin, l.end);
+      dl->AddText(font, fit.size, ImVec2(x + 1.5f * scale, y + 2 * scale), shadowCol, b, e);
+    dl->AddText(font, fit.size, ImVec2(x, y), color, b, e);
     y += lineH;
   }
 }
 
 }  // namespace
 
-UiDrawer::UiDrawer(float pixelRatio) {
+UiDrawer::UiDrawer(float pixelRatio)
+    : textGlyphs_(kTextRanges, kHighestGlyph), captionGlyphs_(kCaptionRanges, kHighestGlyph) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
 
-  const float base = std::clamp(60.0f * pixelRatio, 32.0f, 96.0f);
-  ImFontConfig cfg;
-  cfg.OversampleH = 1;
-  cfg.OversampleV = 1;
-  const std::string reg = FontPath("DejaVuSans.ttf");
-  const std::string bold = FontPath("DejaVuSans-Bold.ttf");
-  if (!reg.empty()) regular_ = io.Fonts->AddFontFromFileTTF(reg.c_str(), base, &cfg, kTextRanges);
-  if (!bold.empty()) bold_ = io.Fonts->AddFontFromFileTTF(bold.c_str(), base, &cfg, kCaptionRanges);
-  accented_ = regular_ != nullptr;
-  if (!regular_) {
+  baseSize_ = std::clamp(60.0f * pixelRatio, 32.0f, 96.0f);
+  regularPath_ = FontPath(BP_FONT_DIR, "DejaVuSans.ttf");
+  boldPath_ = FontPath(BP_FONT_DIR, "DejaVuSans-Bold.ttf");
+  fallbackPath_ = std::filesystem::exists(BP_FALLBACK_FONT) ? BP_FALLBACK_FONT : "";
+  if (regularPath_.empty())
     LogError("the font DejaVuSans.ttf was not found in " + std::string(BP_FONT_DIR) +
              " (package fonts-dejavu-core); texts fall back to a plain font without accents");
-    regular_ = io.Fonts->AddFontDefault();
-  }
-  if (!bold_) bold_ = regular_;
-  io.FontDefault = regular_;
+  if (fallbackPath_.empty())
+    LogError("the font " + std::string(BP_FALLBACK_FONT) +
+             " was not found (package fonts-droid-fallback); Chinese, Japanese and Korean "
+             "letters are drawn as replacement marks");
+  BuildFonts();
 
   ImGuiStyle& style = ImGui::GetStyle();
   style.WindowRounding = 18;
@@ -147,6 +136,62 @@ UiDrawer::UiDrawer(float pixelRatio) {
   style.Colors[ImGuiCol_ButtonActive] = ImVec4(0.15f, 0.4f, 0.8f, 1);
 
   ImGui_ImplOpenGL3_Init("#version 330 core");
+  // Now, not lazily at the first frame: a rebuilt atlas replaces this texture.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+}
+
+void UiDrawer::BuildFonts() {
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  // ImGui reads the ranges until the atlas is built anew: they live in members.
+  auto add = [&](const std::string& path, const GlyphsInUse& glyphs,
+                 FontRanges& ranges) -> ImFont* {
+    if (path.empty()) return nullptr;
+    ranges.all = ToImGuiRanges(glyphs.AllRanges());
+    ranges.extra = ToImGuiRanges(glyphs.ExtraRanges());
+    ImFontConfig cfg;
+    cfg.OversampleH = 1;
+    cfg.OversampleV = 1;
+    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), baseSize_, &cfg, ranges.all.data());
+    if (font && ranges.extra.size() > 1 && !fallbackPath_.empty()) {
+      // Of the characters in use, those the first font lacks come from here.
+      ImFontConfig merge = cfg;
+      merge.MergeMode = true;
+      io.Fonts->AddFontFromFileTTF(fallbackPath_.c_str(), baseSize_, &merge, ranges.extra.data());
+    }
+    return font;
+  };
+  regular_ = add(regularPath_, textGlyphs_, regularRanges_);
+  bold_ = add(boldPath_, captionGlyphs_, boldRanges_);
+  accented_ = regular_ != nullptr;
+  if (!regular_) regular_ = io.Fonts->AddFontDefault();
+  if (!bold_) bold_ = regular_;
+  io.FontDefault = regular_;
+  io.Fonts->Build();
+}
+
+void UiDrawer::NoteTexts(Engine& engine, const Layout& layout) {
+  bool added = false;
+  for (const auto& pc : layout.controls) {
+    const Control* c = pc.control.Get();
+    if (!c) continue;
+    GlyphsInUse& glyphs = DrawnAsCaption(*c) ? captionGlyphs_ : textGlyphs_;
+    if (auto* b = dynamic_cast<const Button*>(c)) added |= glyphs.Note(b->caption);
+    if (auto* t = dynamic_cast<const Toggle*>(c)) added |= glyphs.Note(t->caption);
+    if (auto* l = dynamic_cast<const TextLabel*>(c)) added |= glyphs.Note(l->text);
+    if (auto* in = dynamic_cast<const TextInput*>(c)) {
+      added |= glyphs.Note(in->text);
+      added |= glyphs.Note(in->placeholder);
+    }
+  }
+  if (const ModalOverlay* top = engine.overlays().Top()) {
+    added |= textGlyphs_.Note(top->Title());
+    added |= textGlyphs_.Note(top->Text());
+  }
+  if (!added) return;
+  BuildFonts();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
 UiDrawer::~UiDrawer() {
@@ -194,7 +239,7 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
   if (auto* b = dynamic_cast<Button*>(c)) {
     const bool hovered = ptr.hovered == c;
     const bool pressed = ptr.pressed == c && hovered && ptr.down;
-    const float rounding = std::min(r.h * 0.42f, 40 * scale);
+    const float rounding = ButtonRounding(r, scale);
     const float lift = pressed ? 2 * scale : 0;
     Color body = b->background;
     if (hovered) body = Shade(body, 0.10f);
@@ -211,14 +256,15 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
                       ImVec2(q1.x - rim * 2, q0.y + r.h * 0.48f),
                       ToU32(Color{1, 1, 1, 0.16f * body.a}), std::max(0.0f, rounding - rim * 2),
                       ImDrawFlags_RoundCornersTop);
-    PixelRect box{r.x + rounding * 0.5f + 6 * scale, r.y + lift, r.w - rounding - 12 * scale, r.h};
+    PixelRect box = TextBoxOf(*c, r, scale);
+    box.y += lift;
     BoxText(dl, bold_, fontPx, b->caption, box, TextLabel::Align::Center, ToU32(c->color), true,
             scale);
     return;
   }
   if (auto* t = dynamic_cast<Toggle*>(c)) {
-    const float th = std::min(r.h * 0.7f, 44 * scale);
-    const float tw = th * 1.8f;
+    const float th = ToggleHeight(r, scale);
+    const float tw = th * kToggleAspect;
     const ImVec2 t0(r.x, r.y + (r.h - th) * 0.5f), t1(r.x + tw, t0.y + th);
     const Color track = t->isOn ? Color{0.30f, 0.78f, 0.42f, 1} : Color{0.55f, 0.58f, 0.64f, 1};
     dl->AddRectFilled(t0, t1, ToU32(ptr.hovered == c ? Shade(track, 0.1f) : track), th * 0.5f);
@@ -226,7 +272,7 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
     const float kx = t->isOn ? t1.x - th * 0.5f : t0.x + th * 0.5f;
     dl->AddCircleFilled(ImVec2(kx, t0.y + th * 0.5f + 1.5f * scale), kr, IM_COL32(0, 0, 0, 60), 32);
     dl->AddCircleFilled(ImVec2(kx, t0.y + th * 0.5f), kr, IM_COL32(255, 255, 255, 255), 32);
-    PixelRect box{r.x + tw + 14 * scale, r.y, r.w - tw - 14 * scale, r.h};
+    const PixelRect box = TextBoxOf(*c, r, scale);
     BoxText(dl, regular_, fontPx, t->caption, box, TextLabel::Align::Left, ToU32(c->color), true,
             scale);
     return;
@@ -236,25 +282,23 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
     dl->AddRectFilled(p0, p1, IM_COL32(10, 14, 30, 110), rounding);
     const Color border = in->focused ? Color{1.0f, 0.85f, 0.3f, 1} : Color{1, 1, 1, 0.55f};
     dl->AddRect(p0, p1, ToU32(border), rounding, 0, std::max(2.0f, 3 * scale));
-    PixelRect box{r.x + 16 * scale, r.y, r.w - 32 * scale, r.h};
+    const PixelRect box = TextBoxOf(*c, r, scale);
     const bool empty = in->text.empty();
-    const std::string shown = empty ? in->placeholder : in->text;
+    const std::string& shown = empty ? in->placeholder : in->text;
     const Color col =
         empty ? Color{c->color.r, c->color.g, c->color.b, c->color.a * 0.5f} : c->color;
-    // One line that never wraps: shrink until it fits.
+    // One line that never wraps: shrink until it fits beside the caret.
+    const float caretW = std::max(2.0f, 2.5f * scale);
+    const float gap = caretW + 3 * scale;
     float size = fontPx;
-    while (size > fontPx * 0.4f &&
-           regular_->CalcTextSizeA(size, FLT_MAX, 0, shown.c_str()).x > box.w - 6 * scale)
-      size *= 0.92f;
-    const float w = regular_->CalcTextSizeA(size, FLT_MAX, 0, shown.c_str()).x;
-    const float x = box.x + (box.w - w) * 0.5f;
+    auto width = [&](float s) { return regular_->CalcTextSizeA(s, FLT_MAX, 0, shown.c_str()).x; };
+    for (int i = 0; i < 12 && width(size) > box.w - gap; ++i) size *= 0.92f;
+    const float w = width(size);
+    const FieldPlacement at = PlaceFieldText(box.x, w, empty, gap);
     const float y = r.y + (r.h - size) * 0.5f;
-    dl->AddText(regular_, size, ImVec2(x, y), ToU32(col), shown.c_str());
-    if (in->focused && std::fmod(time, 1.0) < 0.55) {
-      const float cx = empty ? box.x + box.w * 0.5f : x + w + 2 * scale;
-      dl->AddLine(ImVec2(cx, y), ImVec2(cx, y + size), ToU32(c->color),
-                  std::max(2.0f, 2.5f * scale));
-    }
+    if (!shown.empty()) dl->AddText(regular_, size, ImVec2(at.textX, y), ToU32(col), shown.c_str());
+    if (in->focused && std::fmod(time, 1.0) < 0.55)
+      dl->AddLine(ImVec2(at.caretX, y), ImVec2(at.caretX, y + size), ToU32(c->color), caretW);
     return;
   }
   if (auto* img = dynamic_cast<Image*>(c)) {
@@ -278,7 +322,8 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
     return;
   }
   if (auto* label = dynamic_cast<TextLabel*>(c)) {
-    BoxText(dl, regular_, fontPx, label->text, r, label->align, ToU32(c->color), true, scale);
+    BoxText(dl, DrawnAsCaption(*c) ? bold_ : regular_, fontPx, label->text, r, label->align,
+            ToU32(c->color), true, scale);
     return;
   }
   if (dynamic_cast<PanelBackground*>(c)) {
@@ -328,9 +373,10 @@ void UiDrawer::Draw(Engine& engine, const Layout& layout, const UiPointer& ptr, 
   io.MousePos = ptr.x >= 0 ? ImVec2(ptr.x, ptr.y) : ImVec2(-FLT_MAX, -FLT_MAX);
   io.MouseDown[0] = ptr.down;
 
+  NoteTexts(engine, layout);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
-  const float scale = h / 720.0f;
+  const float scale = layout.scale > 0 ? layout.scale : h / kUiReferenceHeight;
   for (const auto& pc : layout.controls) DrawControl(engine, pc, ptr, scale, engine.Time());
   for (const auto& f : layout.fades)
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(w, h), ToU32(f.color));

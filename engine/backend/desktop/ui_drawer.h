@@ -4,11 +4,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/backend/desktop/glyphs.h"
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/core/engine.h"
-
-struct ImFont;
+#include "engine/core/ui.h"
+#include "imgui.h"
 
 namespace engine::desktop {
 
@@ -22,9 +24,13 @@ struct UiPointer {
 };
 
 // Draws the screen controls with Dear ImGui in a game look (large rounded
-// buttons, DejaVu Sans with the accented letters of Latin scripts, pictures as
-// textures), the animators' slides and fades, and the top modal overlay as a
-// window with its text and a close button.
+// buttons, pictures as textures), the animators' slides and fades, and the top
+// modal overlay as a window with its text and a close button. Texts are set in
+// DejaVu Sans (Latin, Greek, Cyrillic); characters it lacks, such as those of
+// the CJK scripts, come from a fallback font merged into the same atlas, which
+// is built anew with each character that first appears on screen, so only
+// the glyphs in use are rasterised. A character that no font has is drawn as
+// one replacement mark.
 class UiDrawer {
  public:
   // Needs the GL context current. `pixelRatio` is framebuffer pixels per
@@ -41,6 +47,10 @@ class UiDrawer {
   bool hasAccentedFont() const { return accented_; }
 
  private:
+  void BuildFonts();
+  // Gathers the characters shown this frame; builds the atlas anew when one
+  // is not in it yet.
+  void NoteTexts(Engine& engine, const Layout& layout);
   GLuint Texture(const Engine& engine, const std::string& path, int* w, int* h);
   void DrawControl(const Engine& engine, const PlacedControl& pc, const UiPointer& pointer,
                    float scale, double time);
@@ -51,6 +61,13 @@ class UiDrawer {
     int w = 0, h = 0;
   };
   std::map<std::string, Tex> textures_;
+  struct FontRanges {
+    std::vector<ImWchar> all, extra;  // extra: the fallback font's share
+  };
+  GlyphsInUse textGlyphs_, captionGlyphs_;
+  FontRanges regularRanges_, boldRanges_;
+  std::string regularPath_, boldPath_, fallbackPath_;
+  float baseSize_ = 60;
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
   bool accented_ = false;

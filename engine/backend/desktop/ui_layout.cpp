@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+
+#include "engine/core/animator.h"
+#include "engine/core/ui.h"
 
 namespace engine::desktop {
 
@@ -55,17 +59,66 @@ float FadeAlpha(AnimLook look, bool playing, float progress) {
 
 namespace {
 
-bool IsInteractive(const Control& c) {
-  return dynamic_cast<const Button*>(&c) || dynamic_cast<const Toggle*>(&c) ||
-         dynamic_cast<const TextInput*>(&c);
-}
-
 AnimLook LookOf(const Animator* a) {
   if (!a || a->CurrentClip().empty()) return AnimLook::None;
   return LookOfClip(a->CurrentClip());
 }
 
+struct AnchorPoint {
+  float x, y;  // fraction of the window the control keeps its distance to
+};
+
+AnchorPoint PointOf(UiAnchor a) {
+  switch (a) {
+    case UiAnchor::Top:
+      return {0.5f, 0};
+    case UiAnchor::Bottom:
+      return {0.5f, 1};
+    case UiAnchor::Left:
+      return {0, 0.5f};
+    case UiAnchor::Right:
+      return {1, 0.5f};
+    case UiAnchor::TopLeft:
+      return {0, 0};
+    case UiAnchor::TopRight:
+      return {1, 0};
+    case UiAnchor::BottomLeft:
+      return {0, 1};
+    case UiAnchor::BottomRight:
+      return {1, 1};
+    default:
+      return {0.5f, 0.5f};
+  }
+}
+
+bool CentredAcross(UiAnchor a) {
+  return a == UiAnchor::Center || a == UiAnchor::Top || a == UiAnchor::Bottom;
+}
+
+// Width, in reference pixels, of the smallest band about the centre that holds
+// the control.
+float CentredWidth(const UiRect& r) {
+  const float left = r.x * kUiReferenceWidth, right = (r.x + r.w) * kUiReferenceWidth;
+  const float half = kUiReferenceWidth * 0.5f;
+  return 2 * std::max(std::abs(left - half), std::abs(right - half));
+}
+
 }  // namespace
+
+float UiScale(float width, float height, float centredWidth) {
+  if (!(width > 0) || !(height > 0)) return 0;
+  const float across = std::max(centredWidth, kMinCentredWidth);
+  return std::min(height / kUiReferenceHeight, width / across);
+}
+
+PixelRect Place(const UiRect& r, UiAnchor anchor, float width, float height, float scale) {
+  if (anchor == UiAnchor::Stretch) return {r.x * width, r.y * height, r.w * width, r.h * height};
+  const AnchorPoint a = PointOf(anchor);
+  const float rx = r.x * kUiReferenceWidth, ry = r.y * kUiReferenceHeight;
+  return {a.x * width + (rx - a.x * kUiReferenceWidth) * scale,
+          a.y * height + (ry - a.y * kUiReferenceHeight) * scale, r.w * kUiReferenceWidth * scale,
+          r.h * kUiReferenceHeight * scale};
+}
 
 Layout LayOut(const Engine& engine, float width, float height) {
   Layout out;
@@ -83,6 +136,15 @@ Layout LayOut(const Engine& engine, float width, float height) {
     return fades.back();
   };
 
+  // Controls that are drawn, with the slide of their card; placed once the
+  // scale is known.
+  struct Shown {
+    Control* control;
+    float slide;
+  };
+  std::vector<Shown> shown;
+  float centred = 0;
+
   for (SceneObject* obj : engine.Objects()) {
     if (!obj->ActiveInHierarchy()) continue;
     for (const auto& comp : obj->Components()) {
@@ -95,13 +157,12 @@ Layout LayOut(const Engine& engine, float width, float height) {
       if (!control) continue;
       const Animator* anim = obj->GetComponentInParent<Animator>();
       const AnimLook look = anim ? LookOf(anim) : AnimLook::None;
-      PixelRect r{control->rect.x * width, control->rect.y * height, control->rect.w * width,
-                  control->rect.h * height};
+      float slide = 0;
       if (anim && look == AnimLook::None) continue;  // a card never shown yet
       if (look == AnimLook::Slide || look == AnimLook::SlideIn || look == AnimLook::SlideOut) {
         const auto off = SlideOffset(look, anim->Playing(), anim->Progress());
         if (!off) continue;
-        r.x += *off * width;
+        slide = *off;
       } else if (look == AnimLook::FadeOut || look == AnimLook::FadeIn) {
         FadeEntry& f = fadeEntry(anim);
         if (!f.hasCover) {
@@ -114,8 +175,15 @@ Layout LayOut(const Engine& engine, float width, float height) {
         }
         continue;
       }
-      out.controls.push_back({Ref<Control>(control), r, IsInteractive(*control)});
+      shown.push_back({control, slide});
+      if (CentredAcross(control->anchor)) centred = std::max(centred, CentredWidth(control->rect));
     }
+  }
+  out.scale = UiScale(width, height, centred);
+  for (const Shown& s : shown) {
+    PixelRect r = Place(s.control->rect, s.control->anchor, width, height, out.scale);
+    r.x += s.slide * width;
+    out.controls.push_back({Ref<Control>(s.control), r, s.control->TakesPress()});
   }
   for (const auto& f : fades) {
     const float a = FadeAlpha(LookOf(f.animator), f.animator->Playing(), f.animator->Progress());
@@ -125,6 +193,34 @@ Layout LayOut(const Engine& engine, float width, float height) {
     out.fades.push_back({c});
   }
   return out;
+}
+
+float ButtonRounding(const PixelRect& r, float scale) {
+  return std::min(r.h * 0.42f, 40 * scale);
+}
+
+float ToggleHeight(const PixelRect& r, float scale) {
+  return std::min(r.h * 0.7f, 44 * scale);
+}
+
+PixelRect TextBoxOf(const Control& c, const PixelRect& r, float scale) {
+  if (dynamic_cast<const Button*>(&c)) {
+    const float rounding = ButtonRounding(r, scale);
+    return {r.x + rounding * 0.5f + 6 * scale, r.y, r.w - rounding - 12 * scale, r.h};
+  }
+  if (dynamic_cast<const Toggle*>(&c)) {
+    const float tw = ToggleHeight(r, scale) * kToggleAspect;
+    return {r.x + tw + 14 * scale, r.y, r.w - tw - 14 * scale, r.h};
+  }
+  if (dynamic_cast<const TextInput*>(&c)) return {r.x + 16 * scale, r.y, r.w - 32 * scale, r.h};
+  return r;
+}
+
+bool DrawnAsCaption(const Control& c) {
+  if (dynamic_cast<const Button*>(&c)) return true;
+  if (!dynamic_cast<const TextLabel*>(&c)) return false;
+  const SceneObject* parent = c.object().Parent();
+  return parent && parent->GetComponent<Button>() != nullptr;
 }
 
 const PlacedControl* HitTest(const Layout& layout, float x, float y) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/ui.h"
 
 namespace engine::desktop {
 
@@ -42,7 +43,21 @@ struct ScreenFade {
 struct Layout {
   std::vector<PlacedControl> controls;  // in drawing order
   std::vector<ScreenFade> fades;
+  float scale = 1;  // window pixels per reference pixel (sizes of fonts, rims, shadows)
 };
+
+// Window pixels per reference pixel: the reference screen's height fitted into
+// the window, or less when the window is too narrow for the centred controls,
+// which are then fitted into its width. The centred controls count as at least
+// kMinCentredWidth wide, so that the top row of the match display (a flag in
+// each corner, the name card between them) never overlaps.
+inline constexpr float kMinCentredWidth = 960.0f;
+float UiScale(float windowWidth, float windowHeight, float centredWidth);
+
+// Where a control's rectangle lies in the window (pixels, top-left origin),
+// following its anchor, at the given scale.
+PixelRect Place(const UiRect& rect, UiAnchor anchor, float windowWidth, float windowHeight,
+                float scale);
 
 // The look of a clip by its name (case, blanks and punctuation aside): a name
 // with "fade" fades, every other clip slides (the name card); a name ending in
@@ -59,11 +74,29 @@ std::optional<float> SlideOffset(AnimLook look, bool playing, float progress);
 float FadeAlpha(AnimLook look, bool playing, float progress);
 
 // Every drawable control of the active objects, in creation order (the order
-// they are drawn in; later ones are on top). A control under a sliding
+// they are drawn in; later ones are on top), placed by their anchors at one
+// scale for the whole screen. A control under a sliding
 // animator that is not playing is off screen and left out. The controls under
 // a fading animator are its cover: they are not drawn as controls; the first
 // one's colour (black when it has none) becomes the screen fade.
 Layout LayOut(const Engine& engine, float windowWidth, float windowHeight);
+
+// The shapes of the drawn controls that the place of their text depends on:
+// how round a button's ends are, how tall a toggle's switch is (its width is
+// kToggleAspect times that).
+inline constexpr float kToggleAspect = 1.8f;
+float ButtonRounding(const PixelRect& r, float scale);
+float ToggleHeight(const PixelRect& r, float scale);
+
+// The box inside a placed control that its text is fitted into: a button's
+// caption keeps clear of its rounded ends, a toggle's stands right of its
+// switch, a text field's keeps a margin; a label fills its rectangle.
+PixelRect TextBoxOf(const Control& control, const PixelRect& rect, float scale);
+
+// Whether a control's text is drawn as a button caption (the bold weight): a
+// button's own, and a label's that lies on a button, which the screens set at
+// run time ("CHOOSE", "AUDIO: ON").
+bool DrawnAsCaption(const Control& control);
 
 // The topmost interactive control under the point, or null.
 const PlacedControl* HitTest(const Layout& layout, float x, float y);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "names/corpora/word_lists.h"
 #include "names/engine/enums.h"
 
 namespace Wordloom::Scripts::ModernNameGenerators {
@@ -36,11 +37,6 @@ const char16_t* const kSwedish[] = {
 #include "data/forenames_swedish.inc"
 };
 
-template <std::size_t N>
-PartDefinition::WordList MakeList(const char16_t* const (&entries)[N]) {
-  return PartDefinition::WordList(std::begin(entries), std::end(entries));
-}
-
 std::u16string Key(Origin origin) {
   return std::u16string(ToString(origin));
 }
@@ -49,18 +45,18 @@ std::u16string Key(Origin origin) {
 
 PartDefinition::SourceMap MakeForenameSource() {
   PartDefinition::SourceMap source(12);
-  source.Add(Key(Origin::American), MakeList(kAmerican));
-  source.Add(Key(Origin::Dutch), MakeList(kDutch));
-  source.Add(Key(Origin::French), MakeList(kFrench));
-  source.Add(Key(Origin::German), MakeList(kGerman));
-  source.Add(Key(Origin::Icelandic), MakeList(kIcelandic));
-  source.Add(Key(Origin::Indian), MakeList(kIndian));
-  source.Add(Key(Origin::Irish), MakeList(kIrish));
-  source.Add(Key(Origin::Italian), MakeList(kItalian));
-  source.Add(Key(Origin::Japanese), MakeList(kJapanese));
-  source.Add(Key(Origin::Russian), MakeList(kRussian));
-  source.Add(Key(Origin::Spanish), MakeList(kSpanish));
-  source.Add(Key(Origin::Swedish), MakeList(kSwedish));
+  source.Add(Key(Origin::American), Corpora::ToWordList(kAmerican));
+  source.Add(Key(Origin::Dutch), Corpora::ToWordList(kDutch));
+  source.Add(Key(Origin::French), Corpora::ToWordList(kFrench));
+  source.Add(Key(Origin::German), Corpora::ToWordList(kGerman));
+  source.Add(Key(Origin::Icelandic), Corpora::ToWordList(kIcelandic));
+  source.Add(Key(Origin::Indian), Corpora::ToWordList(kIndian));
+  source.Add(Key(Origin::Irish), Corpora::ToWordList(kIrish));
+  source.Add(Key(Origin::Italian), Corpora::ToWordList(kItalian));
+  source.Add(Key(Origin::Japanese), Corpora::ToWordList(kJapanese));
+  source.Add(Key(Origin::Russian), Corpora::ToWordList(kRussian));
+  source.Add(Key(Origin::Spanish), Corpora::ToWordList(kSpanish));
+  source.Add(Key(Origin::Swedish), Corpora::ToWordList(kSwedish));
   return source;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/prefs/preference_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,10 +15,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine/prefs/crash_burst.h"
@@ -466,11 +472,115 @@ TEST_F(SqliteStore, LockedStoreIsAnErrorAndStaysInPlace) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(holder);
-  EXPECT_THROW(Open(), PreferenceError);
+  StoreLockWait shortWait;
+  shortWait.giveUpAfter = std::chrono::milliseconds(200);
+  shortWait.report = [](const std::string&) {};
+  EXPECT_THROW(OpenSqlitePreferenceStore(File(), nullptr, shortWait), PreferenceError);
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   EXPECT_TRUE(SetAsideFiles(dir_.path()).empty());
   EXPECT_EQ(Open()->GetInt("Gems"), 6);
+}
+
+// Another program holding the store's write lock, on a thread of its own, until
+// it is told to let go.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& file) {
+    std::promise<void> locked;
+    auto taken = locked.get_future();
+    thread_ = std::thread([this, file, locked = std::move(locked)]() mutable {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO preferences VALUES('Other', 1);",
+                   nullptr, nullptr, nullptr);
+      locked.set_value();
+      release_.get_future().wait();
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    });
+    taken.wait();
+  }
+  ~LockHolder() { Release(); }
+  // Tells the holder to commit and close; from any thread, any number of times.
+  void LetGo() {
+    std::call_once(letGo_, [this] { release_.set_value(); });
+  }
+  // Lets go and waits until the lock is free.
+  void Release() {
+    LetGo();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::promise<void> release_;
+  std::once_flag letGo_;
+  std::thread thread_;
+};
+
+TEST_F(SqliteStore, ALongLockIsWaitedForAndReported) {
+  Open()->SetInt("Gems", 6);
+  std::mutex m;
+  std::vector<std::string> reports;
+  std::unique_ptr<LockHolder> holder;
+  StoreLockWait wait;
+  wait.reportAfter = std::chrono::milliseconds(20);
+  wait.giveUpAfter = std::chrono::minutes(5);
+  // The holder lets go once the wait has been reported.
+  wait.report = [&](const std::string& line) {
+    std::lock_guard lock(m);
+    reports.push_back(line);
+    holder->LetGo();
+  };
+  auto store = OpenSqlitePreferenceStore(File(), nullptr, wait);
+  holder = std::make_unique<LockHolder>(File());
+  store->SetInt("Gems", 7);
+  {
+    std::lock_guard lock(m);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "The preference store \"" + File().string() +
+                              "\" is locked by another program; waiting for it up to 300 s");
+  }
+  holder.reset();
+  EXPECT_EQ(store->GetInt("Gems"), 7);
+  EXPECT_EQ(store->GetInt("Other"), 1);
+}
+
+TEST_F(SqliteStore, ALockHeldBeyondTheWaitRefusesTheWriteAndChangesNothing) {
+  Open()->SetInt("Gems", 6);
+  std::vector<std::string> reports;
+  StoreLockWait wait;
+  wait.reportAfter = std::chrono::milliseconds(10);
+  wait.giveUpAfter = std::chrono::milliseconds(100);
+  wait.report = [&](const std::string& line) { reports.push_back(line); };
+  LockHolder holder(File());
+  // At the start the store opens all the same.
+  auto store = OpenSqlitePreferenceStore(File(), nullptr, wait);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1], "The preference store \"" + File().string() +
+                            "\" is locked by another program beyond 100 ms; going on, and "
+                            "waiting for it again at each write");
+  EXPECT_EQ(store->GetInt("Gems"), 6) << "reads go on";
+  try {
+    store->SetInt("Gems", 1);
+    ADD_FAILURE() << "written";
+  } catch (const PreferenceError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot write \"Gems\" in the preference store \"" +
+                                             File().string() + "\": database is locked");
+  }
+  try {
+    PreferenceStore::Group together(*store);
+    store->SetInt("FlagUnlocked7", 1);
+    together.Commit();
+    ADD_FAILURE() << "grouped";
+  } catch (const PreferenceError& error) {
+    EXPECT_NE(std::string(error.what()).find("database is locked"), std::string::npos);
+  }
+  holder.Release();
+  EXPECT_EQ(store->GetInt("Gems"), 6);
+  EXPECT_EQ(store->GetInt("FlagUnlocked7"), 0);
+  store->SetInt("Gems", 2);  // and the next write, once the lock is free, lands
+  EXPECT_EQ(Open()->GetInt("Gems"), 2);
 }
 
 TEST_F(SqliteStore, UnusableLocationsAreClearErrors) {
@@ -489,6 +599,115 @@ TEST_F(SqliteStore, UnusableLocationsAreClearErrors) {
     }
   }
   EXPECT_EQ(ReadBytes(dir_.path() / "plain-file"), "x");
+}
+
+// A disk that fills up on demand: the default file system of SQLite, whose
+// writes fail with "database or disk is full" while `full` is set. Installed as
+// the default for as long as it lives.
+class FillingDisk {
+ public:
+  FillingDisk() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "filling-disk";
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FillingDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  FillingDisk(const FillingDisk&) = delete;
+  FillingDisk& operator=(const FillingDisk&) = delete;
+
+  static inline bool full = false;
+
+ private:
+  // Each kind of file (database, journal, log) keeps its own methods and layout;
+  // only their write is wrapped.
+  struct Wrapped {
+    const sqlite3_io_methods* real;
+    sqlite3_io_methods methods;
+  };
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                  int* outFlags) {
+    const int rc = real_->xOpen(real_, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || !file->pMethods) return rc;
+    for (const auto& w : wrapped_) {
+      if (w->real == file->pMethods) {
+        file->pMethods = &w->methods;
+        return rc;
+      }
+    }
+    auto w = std::make_unique<Wrapped>(Wrapped{file->pMethods, *file->pMethods});
+    w->methods.xWrite = &Write;
+    file->pMethods = &w->methods;
+    wrapped_.push_back(std::move(w));
+    return rc;
+  }
+  static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (full) return SQLITE_FULL;
+    for (const auto& w : wrapped_)
+      if (&w->methods == file->pMethods) return w->real->xWrite(file, data, amount, offset);
+    return SQLITE_IOERR_WRITE;
+  }
+
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline std::vector<std::unique_ptr<Wrapped>> wrapped_;
+  sqlite3_vfs vfs_{};
+};
+
+TEST_F(SqliteStore, AFailedGroupCommitReportsItsCauseAndStoresNoneOfTheGroup) {
+  FillingDisk disk;
+  auto store = Open();
+  store->SetInt("Gems", 10);
+  try {
+    PreferenceStore::Group together(*store);
+    store->SetInt("Gems", 0);
+    store->SetInt("FlagUnlocked7", 1);
+    FillingDisk::full = true;
+    together.Commit();
+    ADD_FAILURE() << "committed on a full disk";
+  } catch (const PreferenceError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot commit a group of writes to the preference store \"" + File().string() +
+                  "\": database or disk is full");
+  }
+  FillingDisk::full = false;
+  EXPECT_EQ(store->GetInt("Gems"), 10);
+  EXPECT_EQ(store->GetInt("FlagUnlocked7"), 0);
+  store->SetInt("Gems", 11);  // the store goes on once there is room
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("Gems"), 11);
+}
+
+TEST_F(SqliteStore, APathThatIsNoRegularFileIsRefusedAndLeftAlone) {
+  // A named pipe with a writer and bytes waiting: opening and reading it would
+  // not block, so a store that reads it takes it for a damaged file.
+  const fs::path pipe = dir_.path() / "pipe.sqlite";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string bytes(64, 'x');
+  ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  struct Case {
+    fs::path path;
+    const char* kind;
+  };
+  const Case cases[] = {{pipe, "a named pipe"}, {"/dev/null", "a device"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    try {
+      OpenSqlitePreferenceStore(c.path);
+      ADD_FAILURE() << "opened";
+    } catch (const PreferenceError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot open the preference store \"" + c.path.string() +
+                                               "\": it is " + c.kind + ", not a regular file");
+    }
+  }
+  ::close(writer);
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_TRUE(SetAsideFiles(dir_.path()).empty());
 }
 
 TEST_F(SqliteStore, ReadOnlyStoreIsAnErrorAndIsLeftAlone) {
@@ -658,20 +877,21 @@ TEST_F(DefaultPath, FollowsTheVariablesInOrder) {
     Set("BUBBLEPOP_PREFS", c.prefs);
     Set("XDG_DATA_HOME", c.data_home);
     Set("HOME", c.home);
-    EXPECT_EQ(DefaultPreferencePath(), fs::path(c.expected))
+    EXPECT_EQ(DefaultPreferencePath("BUBBLEPOP_PREFS", "bubblepop"), fs::path(c.expected))
         << c.prefs.value_or("-") << " " << c.data_home.value_or("-") << " " << c.home.value_or("-");
   }
   Set("BUBBLEPOP_PREFS", std::nullopt);
   Set("XDG_DATA_HOME", std::nullopt);
   Set("HOME", std::nullopt);
-  EXPECT_THROW(DefaultPreferencePath(), PreferenceError);
+  EXPECT_THROW(DefaultPreferencePath("BUBBLEPOP_PREFS", "bubblepop"), PreferenceError);
 }
 
 TEST_F(DefaultPath, StoreIsCreatedInTheDataFolder) {
   TempDir dir;
   Set("BUBBLEPOP_PREFS", std::nullopt);
   Set("XDG_DATA_HOME", (dir.path() / "data").string());
-  OpenSqlitePreferenceStore(DefaultPreferencePath())->SetInt("Gems", 1);
+  OpenSqlitePreferenceStore(DefaultPreferencePath("BUBBLEPOP_PREFS", "bubblepop"))
+      ->SetInt("Gems", 1);
   EXPECT_TRUE(fs::is_regular_file(dir.path() / "data" / "bubblepop" / "preferences.sqlite"));
 }
 

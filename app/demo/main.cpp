@@ -1,0 +1,132 @@
+// The demonstration program: the name library's screens, one scene each, in the game's
+// desktop window. It takes the game's options for scripted runs, so it is tested the same way.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "content/demo/demo_scenes.h"
+#include "content/flags/flags.h"
+#include "engine/backend/desktop/player.h"
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr const char* kTitle = "Wordloom name demo";
+
+const char* HelpText() {
+  return R"(Usage: name-demo [OPTIONS]
+
+Tries the name library: each screen's buttons generate one name and show it.
+The row of tabs at the top switches between the screens.
+
+Options:
+  --help                  show this text
+  --size WxH              window size in pixels (default 1280x720)
+  --scene NAME            start on screen NAME (default: the first tab)
+
+For tests and measurements (as the game takes them):
+  --seed N                seed the engine's random source
+  --fixed-dt              every frame lasts 1/60 s
+  --script FILE           play scripted input from FILE (bubblepop --help lists
+                          the commands; "click Button Fish" presses that button)
+  --screenshot FILE       save a PNG of frame N (--screenshot-frame N), or of the
+  --screenshot-frame N    last frame when --exit-after-frames is given
+  --exit-after-frames N   quit after N frames
+  --stats                 print the time to the first frame and the frame rate
+
+Each new text of a screen's name label is also written to the log on standard
+error, as "NAME LABEL: " followed by the text.
+)";
+}
+
+// Echoes the name label of the screen shown whenever its text changes, so that a scripted
+// run can be checked from its log.
+class LabelEcho {
+ public:
+  void Check(engine::Engine& e) {
+    const engine::SceneObject* obj = e.Find(content::demo::kNameLabel);
+    const auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    if (!label) return;
+    if (label->text == text_ && e.ActiveSceneName() == scene_) return;
+    text_ = label->text;
+    scene_ = e.ActiveSceneName();
+    engine::Log("NAME LABEL: " + text_);
+  }
+
+ private:
+  std::string text_, scene_;
+};
+
+int Run(const app::Options& opt) {
+  std::vector<app::Command> script;
+  if (!opt.script.empty()) script = app::LoadScript(opt.script);
+
+  const engine::Picture icon = content::MakeWindowIcon(64);
+  engine::desktop::PlayerOptions po;
+  po.title = kTitle;
+  po.width = opt.width;
+  po.height = opt.height;
+  po.fixedStep = opt.fixedDt;
+  po.seed = opt.seed;
+  po.icon = &icon;
+  engine::desktop::Player player(po);
+
+  content::demo::RegisterDemoScenes(player.engine());
+  if (!player.engine().LoadSceneNow(opt.scene)) return 1;
+
+  app::ScriptRunner runner(player, std::move(script));
+  LabelEcho echo;
+  player.beforeEvents = [&](std::uint64_t f) { runner.BeforeEvents(f); };
+  player.afterDraw = [&](std::uint64_t f) {
+    echo.Check(player.engine());
+    runner.AfterDraw(f);
+    const bool last = opt.exitAfterFrames != 0 && f == opt.exitAfterFrames;
+    if (!opt.screenshot.empty() &&
+        (f == opt.screenshotFrame || (opt.screenshotFrame == 0 && last))) {
+      player.SaveScreenshot(opt.screenshot);
+      std::fprintf(stderr, "SCREENSHOT: %s\n", opt.screenshot.c_str());
+    }
+  };
+  player.Run(opt.exitAfterFrames);
+
+  if (opt.stats) {
+    std::fprintf(stderr, "FIRST FRAME: %.1f ms after start\n", player.firstFrameMs());
+    std::fprintf(stderr, "FRAMES: %llu\n", static_cast<unsigned long long>(player.frames()));
+  }
+  if (runner.failed()) {
+    std::fprintf(stderr, "name-demo: %s\n", runner.error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options defaults;
+  defaults.scene = content::demo::DemoScenes().front().name;
+  app::Options opt;
+  try {
+    opt = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), defaults);
+    // The screens keep no state between runs.
+    if (!opt.prefs.empty()) throw app::UsageError("--prefs is an option of the game only");
+  } catch (const app::UsageError& e) {
+    std::fprintf(stderr, "name-demo: %s (try --help)\n", e.what());
+    return 2;
+  }
+  if (opt.help) {
+    std::fputs(HelpText(), stdout);
+    return 0;
+  }
+  engine::DebugLog::Get().SetEcho(true);
+  try {
+    return Run(opt);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "name-demo: %s\n", e.what());
+    return 1;
+  }
+}

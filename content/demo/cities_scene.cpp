@@ -1,0 +1,19 @@
+#include "content/demo/demo_scenes.h"
+#include "names/demo/city_generator.h"
+
+namespace content::demo {
+
+void BuildCitiesScene(engine::Engine& e) {
+  auto& canvas = ScreenFrame(e, "Cities", "City names");
+  auto& screen =
+      e.CreateObject("Generator", &canvas).AddComponent<Wordloom::Sample::Scripts::CityGenerator>();
+
+  Heading(e, canvas, 146, "A city name by origin");
+  ButtonGrid(e, canvas, 186, 5, screen, "GenerateName",
+             ArgumentButtons({"Worldwide", "American", "Chinese", "Dutch", "English", "German",
+                              "Italian", "Japanese", "Russian", "Swiss"}));
+
+  screen.text = &NameLabel(e, canvas);
+}
+
+}  // namespace content::demo

@@ -1,1 +1,0 @@
-// Anchor of the game library; the code lives in match/, feedback/, screens/, scenes/.

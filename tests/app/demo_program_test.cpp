@@ -1,0 +1,157 @@
+// The real demonstration program in a real window (inside a virtual X server with the software
+// renderer): a script presses one button on each screen, and the program's log tells the
+// label that each press wrote.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/demo/demo_scenes.h"
+#include "content/flags/flags.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string log;
+};
+
+Outcome Start(const std::vector<std::string>& args, const fs::path& logFile) {
+  std::vector<std::string> argv = {BP_NAME_DEMO_EXE};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> raw;
+  for (auto& a : argv) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
+  pid_t pid = 0;
+  Outcome r;
+  const int rc = posix_spawn(&pid, raw[0], &fa, nullptr, raw.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) return r;
+  int st = 0;
+  waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  std::ifstream in(logFile);
+  std::stringstream s;
+  s << in.rdbuf();
+  r.log = s.str();
+  return r;
+}
+
+std::string Tail(const std::string& log) {
+  return log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+}
+
+// One press on one screen, and what the label then begins with (the whole label where the
+// name is fixed).
+struct Press {
+  std::string scene;
+  std::string button;
+  std::string label;
+};
+
+std::vector<Press> OnePressAScreen() {
+  std::vector<Press> presses;
+  presses.push_back({"Animals", "Button Fish", "Fish: "});
+  presses.push_back({"Colors and Minerals", "Button Complex Color", "Color: "});
+  presses.push_back({"Planets", "Button Star Trek Planet", "Star Trek Planet: "});
+  presses.push_back({"Cities", "Button German", "German: "});
+  // Both lists of the full names hold one name: the label is fixed.
+  presses.push_back({"Person Names", "Button Vietnamese.Female", "Female Vietnamese: Diệu Ái Ân"});
+  presses.push_back({"Fantasy Names", "Button Dwarf (Norse)", "Dwarf (Norse): "});
+  return presses;
+}
+
+std::set<std::uint32_t> Colours(const engine::Picture& p, int x0, int y0, int w, int h) {
+  std::set<std::uint32_t> out;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const auto* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+      out.insert(static_cast<std::uint32_t>(px[0]) << 16 | static_cast<std::uint32_t>(px[1]) << 8 |
+                 px[2]);
+    }
+  return out;
+}
+
+class DemoProgramTest : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("bp_demo_" + std::to_string(::getpid()));
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it in Xvfb)";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);  // kept for a look when something failed
+  }
+};
+
+TEST_F(DemoProgramTest, OneButtonOnEachScreenWritesItsLabel) {
+  const fs::path script = dir / "screens.script";
+  const std::string shot = (dir / "person.png").string();
+  const auto presses = OnePressAScreen();
+  ASSERT_EQ(presses.size(), content::demo::DemoScenes().size());
+  {
+    std::ofstream out(script);
+    out << "timeout 900\n"
+           "waitscene "
+        << content::demo::DemoScenes().front().name << "\n";
+    for (const Press& p : presses) {
+      out << "click Tab " << p.scene << "\n"
+          << "waitscene " << p.scene << "\n"
+          << "click " << p.button << "\n"
+          << "waitlog NAME LABEL: " << p.label << "\n";
+      if (p.scene == "Person Names") out << "wait 2\nscreenshot " << shot << "\n";
+    }
+    out << "quit\n";
+  }
+  const Outcome r = Start({"--size", "1280x720", "--fixed-dt", "--script", script.string(),
+                           "--exit-after-frames", "20000"},
+                          dir / "log.txt");
+  ASSERT_EQ(r.status, 0) << Tail(r.log);
+  for (const Press& p : presses)
+    EXPECT_NE(r.log.find("NAME LABEL: " + p.label), std::string::npos) << p.scene << Tail(r.log);
+
+  // The person screen as drawn: buttons and text on the dark backdrop, and the name in the
+  // panel at the bottom.
+  const engine::Picture s = content::DecodePng(shot, "person");
+  ASSERT_EQ(s.width, 1280);
+  ASSERT_EQ(s.height, 720);
+  EXPECT_GT(Colours(s, 0, 0, 1280, 720).size(), 100u);
+  EXPECT_GT(Colours(s, 340, 606, 600, 84).size(), 20u);
+}
+
+TEST_F(DemoProgramTest, StartsOnTheScreenAskedForAndRefusesAnUnknownOne) {
+  const std::string shot = (dir / "start.png").string();
+  const Outcome shown =
+      Start({"--scene", "Person Names", "--exit-after-frames", "3", "--screenshot", shot},
+            dir / "shown.txt");
+  EXPECT_EQ(shown.status, 0) << Tail(shown.log);
+  EXPECT_NE(shown.log.find("NAME LABEL: Press a button"), std::string::npos) << Tail(shown.log);
+  EXPECT_EQ(content::DecodePng(shot, "start").width, 1280);
+
+  const Outcome unknown = Start({"--scene", "Elves", "--exit-after-frames", "3"}, dir / "no.txt");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.log.find("\"Elves\""), std::string::npos) << Tail(unknown.log);
+
+  const Outcome usage = Start({"--prefs", "p.sqlite"}, dir / "usage.txt");
+  EXPECT_EQ(usage.status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The game in real windows of many shapes, landscape and portrait, from
+// 480x480 up (inside a virtual X server with the software renderer): the main
+// menu and a match keep drawing frames, and their controls stay inside the
+// window, the name card clear of the flags.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "content/app_content.h"
+#include "content/flags/flags.h"
+#include "engine/backend/desktop/player.h"
+#include "game/screens/ui_manager.h"
+
+namespace {
+
+using namespace engine;
+
+// A frame that never ends cannot be caught by the test that waits for it: the
+// watchdog ends the whole program with the window size in the message.
+class Watchdog {
+ public:
+  explicit Watchdog(std::string what) : what_(std::move(what)) {
+    thread_ = std::thread([this] {
+      auto last = beats_.load();
+      auto since = std::chrono::steady_clock::now();
+      while (!stop_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto now = std::chrono::steady_clock::now();
+        if (beats_ != last) {
+          last = beats_;
+          since = now;
+        } else if (now - since > std::chrono::seconds(60)) {
+          std::fprintf(stderr, "FAILED: no frame for 60 s in the %s window: it froze\n",
+                       what_.c_str());
+          std::_Exit(1);
+        }
+      }
+    });
+  }
+  ~Watchdog() {
+    stop_ = true;
+    thread_.join();
+  }
+  void Beat() { ++beats_; }
+
+ private:
+  std::string what_;
+  std::atomic<std::uint64_t> beats_{0};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+bool Inside(const desktop::PixelRect& r, int w, int h) {
+  return r.x >= -0.01f && r.y >= -0.01f && r.x + r.w <= static_cast<float>(w) + 0.01f &&
+         r.y + r.h <= static_cast<float>(h) + 0.01f;
+}
+
+bool Overlap(const desktop::PixelRect& a, const desktop::PixelRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+const desktop::PlacedControl* Placed(const desktop::Layout& l, const std::string& objectName) {
+  for (const auto& pc : l.controls)
+    if (pc.control && pc.control->object().name() == objectName) return &pc;
+  return nullptr;
+}
+
+class WindowSizes : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it in Xvfb)";
+  }
+};
+
+TEST_P(WindowSizes, TheMenuAndAMatchKeepDrawingWithEveryControlInside) {
+  const auto [width, height] = GetParam();
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  desktop::PlayerOptions o;
+  o.width = width;
+  o.height = height;
+  o.fixedStep = true;
+  o.multisamples = 0;
+  o.prefs = MakeMemoryPreferenceStore();
+  o.prefs->SetString("Playername", "Wolfeschlegelstein");
+  o.prefs->SetInt("FlagChosen", 1);
+  o.prefs->SetInt("Flag", 57);
+  o.prefs->SetInt("TotalGames", 3);  // no help panel, no rating prompt
+  desktop::Player player(o);
+  content::RegisterAll(player.engine());
+  content::RegisterFlagPictures(player.engine().resources(), true);
+  ASSERT_TRUE(player.engine().LoadSceneNow("Game Scene"));
+
+  Watchdog watchdog(size);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      ASSERT_TRUE(player.Frame()) << size;
+      watchdog.Beat();
+    }
+  };
+  const int w = player.windowWidth(), h = player.windowHeight();
+  EXPECT_EQ(w, width);
+  EXPECT_EQ(h, height);
+
+  frames(5);
+  ASSERT_NE(Placed(player.layout(), "Button Play"), nullptr) << size;
+  for (const auto& pc : player.layout().controls)
+    EXPECT_TRUE(Inside(pc.rect, w, h)) << pc.control->object().name() << " leaves " << size;
+
+  // PLAY, pressed as a person would; then a second of the match.
+  const auto play = player.WindowCentreOf(*Placed(player.layout(), "Button Play")->control);
+  player.PushPointerMove(*play);
+  frames(1);
+  player.PushPointerButton(*play, true);
+  frames(1);
+  player.PushPointerButton(*play, false);
+  const std::uint64_t before = player.frames();
+  frames(60);
+  EXPECT_EQ(player.frames(), before + 60);
+  ASSERT_TRUE(game::UIManager::Instance->panelGameHUD->ActiveSelf()) << size;
+
+  const desktop::Layout& l = player.layout();
+  const auto* card = Placed(l, "Name Card");
+  const auto* pause = Placed(l, "Button Pause");
+  const auto* mine = Placed(l, "Flag Player");
+  const auto* theirs = Placed(l, "Flag Opponent");
+  ASSERT_TRUE(card && pause && (mine || theirs)) << size;
+  for (const auto& pc : l.controls)
+    EXPECT_TRUE(Inside(pc.rect, w, h)) << pc.control->object().name() << " leaves " << size;
+  for (const auto* flag : {mine, theirs}) {
+    if (!flag) continue;
+    EXPECT_FALSE(Overlap(flag->rect, card->rect)) << "the name card covers a flag at " << size;
+    EXPECT_GE(flag->rect.w, 60.0f) << "a flag too small to tell at " << size;
+  }
+  EXPECT_GE(pause->rect.h, 30.0f) << "a pause button too small to hit at " << size;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowSizes,
+                         ::testing::Values(std::pair{480, 480}, std::pair{600, 900},
+                                           std::pair{660, 720}, std::pair{800, 600},
+                                           std::pair{800, 1000}, std::pair{1024, 768},
+                                           std::pair{1920, 1080}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" +
+                                  std::to_string(p.param.second);
+                         });
+
+}  // namespace

@@ -1,0 +1,111 @@
+"""English towns: the first word of each name.
+
+Usage: python3 english_cities.py places.json out.inc  (places.json from dump_places.js)
+"""
+import json, os, re, statistics, sys, collections
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fit import Fit, report, write_inc
+
+d = json.load(open(sys.argv[1], encoding='utf-8'))
+eng = [x for x in d if x['c'] == 'GB' and x['ad'] == 'ENG' and x['f'] != 'PPLX']
+
+# Cities are not towns.
+cities = set('''bath birmingham bradford brighton bristol cambridge canterbury carlisle chelmsford chester
+chichester colchester coventry derby doncaster durham ely exeter gloucester hereford hull lancaster
+leeds leicester lichfield lincoln liverpool london manchester milton norwich nottingham oxford
+peterborough plymouth portsmouth preston ripon salford salisbury sheffield southampton southend
+stoke sunderland truro wakefield wells westminster winchester wolverhampton worcester york
+newcastle kingston city'''.split())
+
+# Districts of cities and larger towns that the gazetteer lists as places of their own.
+districts = set('''archway belsize barnsbury harringay burngreave bowthorpe sinfin earlsfield shortlands
+wideopen cockington furnace westergate annfield appley bartley basford blacon broadfield brixton
+didsbury gosforth chelmsley camden islington hardingstone longdendale greasby prenton
+birchwood blackheath'''.split())
+
+TOTAL = 910
+copies = {'east': 4, 'chipping': 3, 'great': 3}
+for w in 'burton bury ellesmere gillingham hatfield richmond sutton waltham woburn'.split():
+    copies[w] = 2
+first = 'abingdon accrington acle acton adlington alcester aldeburgh aldershot alford alfreton'.split()
+last = 'worksop worthing wotton wragby wymondham yarm yarmouth yate yateley yeovil'.split()
+spread = ('barnard blackrod bromsgrove chatham corringham dover fairford great helston immingham '
+          'loftus melksham newquay petersfield rothbury shipston stapleford thatcham walsall '
+          'willenhall').split()
+named = ('east great chipping high long much barnard hemel saffron eye rye tow moretonhampstead '
+         'irthlingborough kirkbymoorside minchinhampton sawbridgeworth wellingborough').split()
+# Initial letters fixed by the figures; the others follow the gazetteer's spread.
+initials = {'b': 118, 's': 106, 'w': 88, 'c': 82, 'h': 74, 'j': 1, 'q': 1, 'x': 0, 'z': 0, 'y': 5}
+
+by_first = collections.defaultdict(list)
+for x in eng:
+    parts = re.split(r"[ \-]", x['n'])
+    w = parts[0].lower().replace("'", '').replace('’', '')
+    if not re.fullmatch(r'[a-z]+', w):
+        continue
+    by_first[w].append(x)
+
+pool = {}
+for w, xs in by_first.items():
+    big = [x for x in xs if x['p'] >= 1500]
+    if w in cities or w in districts:
+        continue
+    if len(big) > 1 and w not in copies:
+        continue  # a word that stands for several towns is stored once per town, or not at all
+    pool[w] = max(x['p'] for x in xs)
+
+def keep(w):
+    return 4 <= len(w) <= 13
+
+ranked = sorted((w for w in pool if keep(w)), key=lambda w: -pool[w])[:1500]
+spreadcount = collections.Counter(w[0] for w in ranked)
+free = [c for c in 'abcdefghijklmnopqrstuvwxyz' if c not in initials]
+left = TOTAL - sum(initials.values())
+tot = sum(spreadcount[c] for c in free)
+quota = dict(initials)
+for c in free:
+    quota[c] = round(spreadcount[c] * left / tot)
+diff = TOTAL - sum(quota.values())
+quota[max(free, key=lambda c: quota[c])] += diff
+report('quota', quota)
+
+bounds = []
+before = 0
+for c in 'abcdefghijklmnopqrstuvwxyz':
+    bounds.append((c, before))
+    before += quota[c]
+bounds = bounds[1:]
+
+anchors = {w: i + 1 for i, w in enumerate(first)}
+pos = TOTAL
+for w in reversed(last):
+    pos -= copies.get(w, 1)
+    anchors[w] = pos + 1
+ideal = {w: round((k + 1) * TOTAL / 21) for k, w in enumerate(spread)}
+
+def solve(targets):
+    a = dict(anchors)
+    a.update(targets)
+    return Fit(TOTAL, pool, named, copies, a, bounds=bounds, keep=keep).solve()
+
+# Move each spread entry's place as little as needed to keep every segment fillable.
+targets = {}
+for w in spread:
+    for shift in sorted(range(-25, 26), key=abs):
+        try:
+            solve(dict(targets, **{w: ideal[w] + shift}))
+            targets[w] = ideal[w] + shift
+            break
+        except (ValueError, AssertionError):
+            continue
+    else:
+        raise SystemExit('no place for ' + w)
+fit = solve(targets)
+balance = lambda es: sum((1 if len(e) <= 7 else 0) - (1 if len(e) >= 9 else 0) for e in es)
+entries = fit.entries()
+report('len', len(entries), 'distinct', len(set(entries)),
+      'median', statistics.median(len(e) for e in entries), 'balance', balance(entries))
+report({w: (targets[w], ideal[w]) for w in spread})
+report(collections.Counter(e[0] for e in entries))
+write_inc(sys.argv[2], entries)
+report('not in gazetteer:', sorted(w for w in set(named + first + last + spread) if pool.get(w, 0) == 0))
