@@ -115,6 +115,8 @@ window pixels, origin at the top-left corner (as in a screenshot).
                           one bubble a turn, then Space
   screenshot FILE         save a PNG of this frame
   measure N               time the next N frames and print the frame rate
+  measureempty N          the same for N empty frames (clear and present only),
+                          the yardstick for the others
   timeout N               frames that a later wait may take (default 3600)
   quit
 )";

@@ -118,9 +118,9 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
     } else if (name == "screenshot") {
       c.op = Op::Screenshot;
       c.text = needText("a file name");
-    } else if (name == "measure") {
+    } else if (name == "measure" || name == "measureempty") {
       count(1);
-      c.op = Op::Measure;
+      c.op = name == "measure" ? Op::Measure : Op::MeasureEmpty;
       c.n = whole(args[0], 1, 10000000);
     } else if (name == "timeout") {
       count(1);

@@ -35,6 +35,7 @@ enum class Op {
   PlayTurns,
   Screenshot,
   Measure,
+  MeasureEmpty,
   Timeout,
   Quit,
 };

@@ -164,24 +164,27 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
       screenshotCmd_ = &c;
       return true;
     case Op::Measure:
+    case Op::MeasureEmpty: {
+      const bool empty = c.op == Op::MeasureEmpty;
       if (measureLeft_ == 0 && measureFrames_ == 0) {
         measureLeft_ = c.n;
         measureStart_ = std::chrono::steady_clock::now();
+        player_.SetEmptyFrames(empty);
       }
       if (measureLeft_ > 0) {
         --measureLeft_;
         ++measureFrames_;
         return false;
       }
-      {
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - measureStart_).count();
-        std::fprintf(stderr, "MEASURED: %llu frames in %.3f s = %.1f frames per second\n",
-                     static_cast<unsigned long long>(measureFrames_), s,
-                     s > 0 ? static_cast<double>(measureFrames_) / s : 0.0);
-        measureFrames_ = 0;
-      }
+      player_.SetEmptyFrames(false);
+      const double s =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - measureStart_).count();
+      std::fprintf(stderr, "MEASURED%s: %llu frames in %.3f s = %.1f frames per second\n",
+                   empty ? " EMPTY" : "", static_cast<unsigned long long>(measureFrames_), s,
+                   s > 0 ? static_cast<double>(measureFrames_) / s : 0.0);
+      measureFrames_ = 0;
       return true;
+    }
     case Op::Timeout:
       timeout_ = c.n;
       return true;

@@ -3,7 +3,8 @@
 # renderer (llvmpipe) at 1280x720:
 #   - time from the start of the program to its first drawn frame (3 runs);
 #   - frames per second of the game scene: the main menu over the board, and a
-#     match in play (the board, the game display, the opponent popping);
+#     match in play (the board, the game display, the opponent popping), each
+#     also as a multiple of an empty frame (clear and show only) of the same run;
 #   - the program's peak resident memory over that run.
 # Usage: bench/app/run.sh [path/to/bubblepop]   (default: build/release/app/bubblepop)
 set -euo pipefail
@@ -32,6 +33,7 @@ key Return
 click Button Flag Select
 waitfor Button Play
 wait 30
+measureempty 600
 measure 600
 click Button Play
 click Button Help Play
@@ -42,9 +44,14 @@ quit
 SCRIPT
 rm -f "$work/fps.sqlite"
 out="$(run --prefs "$work/fps.sqlite" --scene "Game Scene" --script "$work/fps.script" --stats 2>&1)"
-menu="$(grep MEASURED <<<"$out" | sed -n 1p)"
-match="$(grep MEASURED <<<"$out" | sed -n 2p)"
-echo "main menu over the board: ${menu#MEASURED: }"
-echo "match in play:            ${match#MEASURED: }"
+empty="$(grep "^MEASURED EMPTY:" <<<"$out" | sed -n 1p)"
+menu="$(grep "^MEASURED:" <<<"$out" | sed -n 1p)"
+match="$(grep "^MEASURED:" <<<"$out" | sed -n 2p)"
+fps() { sed -n 's/.*= \([0-9.]*\) frames per second.*/\1/p' <<<"$1"; }
+# A frame's cost as a multiple of an empty frame's: the empty rate over its rate.
+times() { awk -v e="$(fps "$empty")" -v f="$(fps "$1")" 'BEGIN { if (f > 0) printf "%.1f", e / f; else print "?" }'; }
+echo "empty frame (clear, show): ${empty#MEASURED EMPTY: }"
+echo "main menu over the board:  ${menu#MEASURED: } ($(times "$menu") empty frames)"
+echo "match in play:             ${match#MEASURED: } ($(times "$match") empty frames)"
 grep -E "FIRST FRAME|^FRAMES|PEAK MEMORY" <<<"$out" | sed 's/^/whole run: /'
 echo "renderer: llvmpipe on $(nproc) CPU cores"

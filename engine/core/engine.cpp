@@ -224,14 +224,15 @@ void Engine::Frame(double dt) {
   dt_ = dt;
   time_ += dt;
 
-  // 2. work from other threads
+  // 2. work from other threads; most frames have none, and then no queue is made for it
   {
-    std::deque<std::function<void()>> work;
-    {
-      std::lock_guard lock(postMutex_);
+    std::unique_lock lock(postMutex_);
+    if (!posted_.empty()) {
+      std::deque<std::function<void()>> work;
       work.swap(posted_);
+      lock.unlock();
+      for (auto& w : work) w();
     }
-    for (auto& w : work) w();
   }
 
   // Typed text goes to the focused input before behaviours look at it.

@@ -32,10 +32,11 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
       "playturns\n"
       "screenshot /tmp/a b.png\n"
       "measure 300\n"
+      "measureempty 200\n"
       "timeout 100\n"
       "quit\n",
       "s");
-  ASSERT_EQ(cmds.size(), 19u);
+  ASSERT_EQ(cmds.size(), 20u);
   EXPECT_EQ(cmds[0].op, Op::Wait);
   EXPECT_EQ(cmds[0].n, 30u);
   EXPECT_EQ(cmds[0].line, 3);
@@ -55,15 +56,17 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(cmds[14].op, Op::PlayTurns);
   EXPECT_EQ(cmds[15].text, "/tmp/a b.png");
   EXPECT_EQ(cmds[16].n, 300u);
-  EXPECT_EQ(cmds[18].op, Op::Quit);
+  EXPECT_EQ(cmds[17].op, Op::MeasureEmpty);
+  EXPECT_EQ(cmds[17].n, 200u);
+  EXPECT_EQ(cmds[19].op, Op::Quit);
 }
 
 TEST(Script, MistakesNameTheLine) {
   const char* bad[] = {
-      "jump 3",      "wait",     "wait -1",    "wait 3 4",    "wait x",
-      "tap 10",      "tap 10 y", "tap -5 5",   "tap nan 5",   "key Tab",
-      "key",         "type",     "click",      "tapbubble 1", "measure 0",
-      "release now", "waitlog",  "screenshot", "timeout 0",   "playturns 3",
+      "jump 3",     "wait",        "wait -1",     "wait 3 4",     "wait x",      "tap 10",
+      "tap 10 y",   "tap -5 5",    "tap nan 5",   "key Tab",      "key",         "type",
+      "click",      "tapbubble 1", "measure 0",   "measureempty", "release now", "waitlog",
+      "screenshot", "timeout 0",   "playturns 3",
   };
   for (const char* line : bad) {
     try {

@@ -179,6 +179,20 @@ TEST_F(WindowTest, DrawsWhatTheCameraRaysHit) {
   EXPECT_GT(own.r, 0.5f);
 }
 
+TEST_F(WindowTest, EmptyFramesShowTheClearedWindowAndLeaveTheGameStill) {
+  const double before = player->engine().Time();
+  player->SetEmptyFrames(true);
+  const Picture empty = Shot(3);
+  const float s = static_cast<float>(empty.width) / static_cast<float>(player->windowWidth());
+  for (const Vec2 point : {Seen({-3, 0.7f, 0}), Vec2{2, 1}}) {
+    const Color c = At(empty, point, s);
+    EXPECT_LT(c.r + c.g + c.b, 0.05f) << "drawn in an empty frame";
+  }
+  EXPECT_EQ(player->engine().Time(), before) << "the game's clock ran in empty frames";
+  player->SetEmptyFrames(false);
+  EXPECT_GT(At(Shot(), Seen({-3, 0.7f, 0}), s).r, 0.5f);
+}
+
 TEST_F(WindowTest, TheSkyRunsFromItsBottomColourToItsTopColour) {
   const Picture p = Shot();
   const Color top = At(p, {2, 1});

@@ -343,8 +343,17 @@ bool Player::Frame() {
   if (quit_) return false;
   UpdateSizes();
 
-  double dt = options_.step;
   const auto now = std::chrono::steady_clock::now();
+  if (emptyFrames_) {
+    // The game's clocks stand still meanwhile, as if the frames had not been.
+    lastTick_ = now;
+    glViewport(0, 0, std::max(fbW_, 1), std::max(fbH_, 1));
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return Present(now);
+  }
+  double dt = options_.step;
   if (!options_.fixedStep && frames_ > 1)
     dt = std::clamp(std::chrono::duration<double>(now - lastTick_).count(), 0.0, 0.1);
   lastTick_ = now;
@@ -364,7 +373,10 @@ bool Player::Frame() {
   }
   scene_->Draw(*engine_, fbW_, fbH_);
   ui_->Draw(*engine_, layout_, ptr, winW_, winH_, fbW_, fbH_, dt);
+  return Present(now);
+}
 
+bool Player::Present(std::chrono::steady_clock::time_point now) {
   if (afterDraw) {
     inAfterDraw_ = true;
     try {

@@ -64,6 +64,9 @@ class Player {
   // False once the window was closed or Quit was called.
   bool Frame();
   void Quit() { quit_ = true; }
+  // While on, frames only clear the window and show it: no engine frame, no drawing. The
+  // cost of such a frame is the yardstick of the others.
+  void SetEmptyFrames(bool on) { emptyFrames_ = on; }
   // Runs until quit, or `maxFrames` frames when that is not 0.
   void Run(std::uint64_t maxFrames = 0);
 
@@ -108,6 +111,8 @@ class Player {
   void Open();
   void Close();
   void HandleEvent(const SDL_Event& e);
+  // `afterDraw`, the swap and the frame-rate limit that end every frame.
+  bool Present(std::chrono::steady_clock::time_point now);
   void PointerMoved(float x, float y);
   void PointerDown(float x, float y);
   void PointerUp(float x, float y);
@@ -134,6 +139,7 @@ class Player {
   bool quit_ = false;
   std::uint64_t frames_ = 0;
   double firstFrameMs_ = -1;
+  bool emptyFrames_ = false;
   std::chrono::steady_clock::time_point lastTick_;
   bool inAfterDraw_ = false;
 };

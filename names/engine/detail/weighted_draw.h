@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -67,7 +66,6 @@ class GuidedBounds {
     while (m_bounds[i] < steps) ++i;
     return i;
   }
-  const std::vector<std::uint64_t>& Bounds() const noexcept { return m_bounds; }
 
  private:
   std::vector<std::uint64_t> m_bounds;
