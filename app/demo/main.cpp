@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/play_loop.h"
 #include "app/script.h"
-#include "app/script_runner.h"
 #include "content/demo/demo_scenes.h"
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
@@ -78,30 +78,9 @@ int Run(const app::Options& opt) {
   content::demo::RegisterDemoScenes(player.engine());
   if (!player.engine().LoadSceneNow(opt.scene)) return 1;
 
-  app::ScriptRunner runner(player, std::move(script));
   LabelEcho echo;
-  player.beforeEvents = [&](std::uint64_t f) { runner.BeforeEvents(f); };
-  player.afterDraw = [&](std::uint64_t f) {
-    echo.Check(player.engine());
-    runner.AfterDraw(f);
-    const bool last = opt.exitAfterFrames != 0 && f == opt.exitAfterFrames;
-    if (!opt.screenshot.empty() &&
-        (f == opt.screenshotFrame || (opt.screenshotFrame == 0 && last))) {
-      player.SaveScreenshot(opt.screenshot);
-      std::fprintf(stderr, "SCREENSHOT: %s\n", opt.screenshot.c_str());
-    }
-  };
-  player.Run(opt.exitAfterFrames);
-
-  if (opt.stats) {
-    std::fprintf(stderr, "FIRST FRAME: %.1f ms after start\n", player.firstFrameMs());
-    std::fprintf(stderr, "FRAMES: %llu\n", static_cast<unsigned long long>(player.frames()));
-  }
-  if (runner.failed()) {
-    std::fprintf(stderr, "name-demo: %s\n", runner.error().c_str());
-    return 1;
-  }
-  return 0;
+  return app::PlayScripted(player, opt, std::move(script), "name-demo",
+                           [&echo](engine::Engine& e) { echo.Check(e); });
 }
 
 }  // namespace
