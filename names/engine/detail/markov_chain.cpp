@@ -27,7 +27,7 @@ void MarkovChain::Reserve(std::size_t starts, std::size_t states, std::size_t tr
   m_startState.reserve(starts);
   m_startText.reserve(starts + 1);
   m_firsts.reserve(states + 1);
-  m_steps.reserve(transitions);
+  m_targets.reserve(transitions);
   m_weights.reserve(transitions);
   m_next.reserve(transitions);
 }
@@ -44,45 +44,42 @@ void MarkovChain::AddState(std::span<const char16_t> units, std::span<const floa
                            std::span<const std::int32_t> next) {
   if (m_firsts.empty()) m_firsts.push_back(0);
   for (std::size_t i = 0; i < units.size(); ++i) {
-    Step step;
-    step.to.unit = units[i];
-    m_steps.push_back(step);
+    m_targets.push_back(MakeCursor(0, units[i], 0, 0));
     m_weights.push_back(weights[i]);
     m_next.push_back(next[i]);
   }
-  m_firsts.push_back(static_cast<std::uint32_t>(m_steps.size()));
+  m_firsts.push_back(static_cast<std::uint32_t>(m_targets.size()));
 }
 
 void MarkovChain::Finish(char16_t end) {
-  m_end = end;
   if (m_firsts.empty()) m_firsts.push_back(0);
   const std::size_t stateCount = m_firsts.size() - 1;
-  if (m_steps.size() > UINT32_MAX) throw std::length_error("MarkovChain: too many transitions");
+  if (m_targets.size() > UINT32_MAX) throw std::length_error("MarkovChain: too many transitions");
 
-  std::vector<std::uint64_t> bounds(m_steps.size());
-  m_guides.assign(kGuideBytes * m_steps.size(), 0);
+  m_bounds.assign(m_targets.size(), 0);
+  std::vector<std::uint64_t>& bounds = m_bounds;
+  m_guides.assign(kGuideBytes * m_targets.size(), 0);
   m_states.resize(stateCount);
   for (std::size_t s = 0; s < stateCount; ++s) {
     const std::size_t first = m_firsts[s];
     const std::size_t count = m_firsts[s + 1] - first;
     if (count > 0xFFFF + 1) throw std::length_error("MarkovChain: too many successors");
     Cursor& at = m_states[s];
-    at.first = static_cast<std::uint32_t>(first);
+    at = MakeCursor(first, 0, 0, 0);
     if (count == 0) continue;
-    at.flags = kLive;
     if (!GridBounds(std::span<const float>(m_weights).subspan(first, count),
                     std::span<std::uint64_t>(bounds).subspan(first, count))) {
       m_onGrid = false;
     }
     bounds[first + count - 1] = kLastBound;
     const int bits = GuideBits(count);
-    at.shift = static_cast<std::uint8_t>(53 - bits);
+    const int shift = 53 - bits;
     const bool wide = count > kNarrowLimit;
-    if (wide) at.flags |= kWide;
+    at = MakeCursor(first, 0, wide ? kLive | kWide : kLive, shift);
     std::uint8_t* guide = m_guides.data() + kGuideBytes * first;
     std::size_t i = 0;
     for (std::uint64_t bucket = 0; bucket < (std::uint64_t{1} << bits); ++bucket) {
-      const std::uint64_t low = bucket << at.shift;
+      const std::uint64_t low = bucket << shift;
       while (i + 1 < count && bounds[first + i] < low) ++i;
       if (wide) {
         const auto position = static_cast<std::uint16_t>(i);
@@ -92,12 +89,12 @@ void MarkovChain::Finish(char16_t end) {
       }
     }
   }
-  for (std::size_t t = 0; t < m_steps.size(); ++t) {
-    m_steps[t].bound = bounds[t];
-    if (m_next[t] >= 0) {
-      const char16_t unit = m_steps[t].to.unit;
-      m_steps[t].to = m_states[static_cast<std::size_t>(m_next[t])];
-      m_steps[t].to.unit = unit;
+  for (std::size_t t = 0; t < m_targets.size(); ++t) {
+    const char16_t unit = UnitOf(m_targets[t]);
+    if (unit == end) {
+      m_targets[t] = MakeCursor(0, unit, kEnd, 0);
+    } else if (m_next[t] >= 0) {
+      m_targets[t] = m_states[static_cast<std::size_t>(m_next[t])] | MakeCursor(0, unit, 0, 0);
     }
   }
 

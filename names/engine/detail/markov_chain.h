@@ -48,38 +48,43 @@ class MarkovChain {
     text.Append(m_startUnits.data() + m_startText[start],
                 m_startText[start + 1] - m_startText[start]);
     TextBuffer::Writer out(text);
-    const Step* const steps = m_steps.data();
+    const std::uint64_t* const bounds = m_bounds.data();
+    const Cursor* const targets = m_targets.data();
     const std::uint8_t* const guides = m_guides.data();
-    const char16_t end = m_end;
     Cursor at = m_startCursor[start];
-    while ((at.flags & kLive) != 0) {
-      const Step& step = steps[StepOf(steps, guides, at, draw())];
-      if (step.to.unit == end) break;
-      out.Push(step.to.unit);
-      at = step.to;
+    if ((at & kLive) == 0) return draw;
+    for (;;) {
+      const Cursor to = targets[StepOf(bounds, guides, at, draw())];
+      // One test a letter for both ways out: the end of the word, and a state that cannot
+      // go on.
+      if ((to & (kLive | kEnd)) != kLive) [[unlikely]] {
+        if ((to & kEnd) == 0) out.Push(UnitOf(to));
+        break;
+      }
+      out.Push(UnitOf(to));
+      at = to;
     }
     return draw;
   }
 
  private:
-  // Where a walk stands: the current state's run of transitions, and the unit drawn to get
-  // there. A run starting at `first` keeps its guide at kGuideBytes * first in m_guides: buckets of
-  // one byte (kWide: two) holding positions within the run, bucket b holding the first position
-  // whose bound reaches the lowest draw of b.
-  struct Cursor {
-    std::uint32_t first = 0;
-    char16_t unit = 0;
-    std::uint8_t shift = 0;  // turns a draw into its bucket
-    std::uint8_t flags = 0;  // without kLive the walk ends here
-  };
-  static constexpr std::uint8_t kLive = 1;
-  static constexpr std::uint8_t kWide = 2;
-  // A run's bounds are the running sums of its weights in steps of 2^-53, its last
-  // kLastBound, so that every search and every count of the run stops there.
-  struct Step {
-    std::uint64_t bound = 0;
-    Cursor to;
-  };
+  // Where a walk stands, packed in one word so that a walk keeps it in one register: the
+  // current state's run of transitions (`first`, bits 0-31), the unit drawn to get there
+  // (bits 32-47), flags (bits 48-55) and the shift that turns a draw into its bucket (bits
+  // 56-63). A run starting at `first` keeps its guide at kGuideBytes * first in m_guides:
+  // buckets of one byte (kWide: two) holding positions within the run, bucket b holding the
+  // first position whose bound reaches the lowest draw of b.
+  using Cursor = std::uint64_t;
+  static constexpr Cursor kLive = Cursor{1} << 48;  // the state has transitions
+  static constexpr Cursor kWide = Cursor{2} << 48;
+  static constexpr Cursor kEnd = Cursor{4} << 48;  // the transition ends the word
+  static constexpr Cursor MakeCursor(std::size_t first, char16_t unit, Cursor flags, int shift) {
+    return Cursor{static_cast<std::uint32_t>(first)} | Cursor{unit} << 32 | flags |
+           static_cast<Cursor>(shift) << 56;
+  }
+  static constexpr std::size_t FirstOf(Cursor at) { return static_cast<std::uint32_t>(at); }
+  static constexpr char16_t UnitOf(Cursor at) { return static_cast<char16_t>(at >> 32); }
+  static constexpr int ShiftOf(Cursor at) { return static_cast<int>(at >> 56); }
 
   std::size_t StartOf(std::uint64_t steps) const { return m_startBounds.Find(steps); }
   std::size_t StartOf(double r) const {
@@ -87,30 +92,30 @@ class MarkovChain {
     if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
     return SubtractionDraw(m_startWeights, r);
   }
-  static std::size_t StepOf(const Step* steps, const std::uint8_t* guides, const Cursor& at,
+  static std::size_t StepOf(const std::uint64_t* bounds, const std::uint8_t* guides, Cursor at,
                             std::uint64_t drawn) {
-    const std::uint8_t* guide = guides + kGuideBytes * std::size_t{at.first};
-    const std::size_t bucket = drawn >> at.shift;
+    const std::uint8_t* guide = guides + kGuideBytes * FirstOf(at);
+    const std::size_t bucket = drawn >> ShiftOf(at);
     std::size_t position = 0;
-    if ((at.flags & kWide) != 0) [[unlikely]] {
+    if ((at & kWide) != 0) [[unlikely]] {
       std::uint16_t wide = 0;
       std::memcpy(&wide, guide + 2 * bucket, sizeof wide);
       position = wide;
     } else {
       position = guide[bucket];
     }
-    const Step* step = steps + at.first + position;
-    while (step->bound < drawn) ++step;
-    return static_cast<std::size_t>(step - steps);
+    std::size_t step = FirstOf(at) + position;
+    while (bounds[step] < drawn) ++step;
+    return step;
   }
-  std::size_t StepOf(const Step* steps, const std::uint8_t* guides, const Cursor& at,
+  std::size_t StepOf(const std::uint64_t* bounds, const std::uint8_t* guides, Cursor at,
                      double r) const {
     std::uint64_t drawn = 0;
-    if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(steps, guides, at, drawn);
+    if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(bounds, guides, at, drawn);
     std::size_t count = 1;
-    while (steps[at.first + count - 1].bound != kLastBound) ++count;
-    return at.first +
-           SubtractionDraw(std::span<const float>(m_weights).subspan(at.first, count), r);
+    while (bounds[FirstOf(at) + count - 1] != kLastBound) ++count;
+    return FirstOf(at) +
+           SubtractionDraw(std::span<const float>(m_weights).subspan(FirstOf(at), count), r);
   }
 
   std::vector<float> m_startWeights;
@@ -120,14 +125,17 @@ class MarkovChain {
   std::vector<std::uint32_t> m_startText;  // offsets into m_startUnits, one past the last too
   std::u16string m_startUnits;             // padded for TextBuffer::Append
 
-  std::vector<Step> m_steps;
-  std::vector<float> m_weights;         // beside m_steps, for draws off the grid
-  std::vector<std::int32_t> m_next;     // beside m_steps until Finish
+  // Every state's run of transitions, one after the other: a run's bounds are the running sums
+  // of its weights in steps of 2^-53, its last kLastBound, so that every search and every
+  // count of the run stops there; a target is the cursor the transition leads to.
+  std::vector<std::uint64_t> m_bounds;
+  std::vector<Cursor> m_targets;
+  std::vector<float> m_weights;         // for draws off the grid
+  std::vector<std::int32_t> m_next;     // until Finish
   std::vector<std::uint32_t> m_firsts;  // of each state's run, one past the last too
   std::vector<std::uint8_t> m_guides;   // kGuideBytes a transition; see Cursor
   std::vector<Cursor> m_states;
   bool m_onGrid = true;
-  char16_t m_end = 0;
 };
 
 }  // namespace Wordloom::Scripts::detail
