@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +29,18 @@ constexpr double kMinFrameSeconds = 1.0 / 62.0;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The software renderer takes its vertex and setup buffers from the heap
+// afresh with every draw and frees them at the end of the frame. With the C
+// library's default thresholds those blocks are handed back to the system and
+// faulted in again the next frame, which cost more than drawing them did.
+// Keeping freed memory in the process makes that reuse.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
 }
 
 SDL_Window* OpenWindow(const PlayerOptions& o, int samples, SDL_GLContext* ctx) {
@@ -56,6 +72,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
                                 std::to_string(options_.height) + " is out of range");
   if (!(options_.step > 0 && options_.step <= 1))
     throw std::invalid_argument("the fixed frame time must be above 0 and at most 1 second");
+  KeepFreedMemory();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("SDL could not start");
   // Without a desktop SDL falls back to drawing off screen: a window nobody

@@ -215,7 +215,12 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   auto add = [&](const GpuMesh& mesh, const glm::mat4& model, const Color& c) {
     if (c.a <= 0.002f) return;
     const Vec3 pos(model[3]);
-    Item it{&mesh, model, c, glm::dot(pos - eye, camForward)};
+    // Every mesh lies within the unit cube about its origin.
+    const float reach =
+        0.8661f * std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                            glm::length(Vec3(model[2]))});
+    const float depth = glm::dot(pos - eye, camForward);
+    Item it{&mesh, model, c, depth, depth + reach};
     (c.a < 0.998f ? blended : opaque).push_back(it);
   };
 
@@ -248,6 +253,11 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
     }
   }
 
+  // Near to far by each mesh's farthest reach: what lies behind a drawn surface
+  // then fails the depth test before it is shaded, and a wide backdrop (the
+  // board) comes after what stands on it.
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const Item& a, const Item& b) { return a.farthest < b.farthest; });
   glDisable(GL_BLEND);
   for (const auto& it : opaque) DrawItem(it);
   if (!blended.empty()) {

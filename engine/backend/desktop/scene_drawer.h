@@ -40,7 +40,8 @@ class SceneDrawer {
     const GpuMesh* mesh;
     glm::mat4 model;
     Color color;
-    float depth;
+    float depth;     // of its origin along the view
+    float farthest;  // of its farthest possible point along the view
   };
   void DrawItem(const Item& item);
 
