@@ -2,10 +2,7 @@
 // software renderer): a person's first start, scripted through SDL events,
 // from the splash and the disclaimer through name entry and the flag chooser
 // to a whole turns match and its game-over panel.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,41 +14,16 @@
 #include "content/flags/flags.h"
 #include "engine/core/resources.h"
 #include "engine/prefs/preference_store.h"
-
-extern char** environ;
+#include "tests/support/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string log;
-};
+using support::Outcome;
 
 Outcome Start(const std::vector<std::string>& args, const fs::path& logFile) {
-  std::vector<std::string> argv = {BP_BUBBLEPOP_EXE};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> raw;
-  for (auto& a : argv) raw.push_back(a.data());
-  raw.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&fa, 1, 2);
-  pid_t pid = 0;
-  Outcome r;
-  const int rc = posix_spawn(&pid, raw[0], &fa, nullptr, raw.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return r;
-  int st = 0;
-  waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  std::ifstream in(logFile);
-  std::stringstream s;
-  s << in.rdbuf();
-  r.log = s.str();
-  return r;
+  return support::RunProgram(BP_BUBBLEPOP_EXE, args, logFile);
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
