@@ -14,6 +14,7 @@
 #include "content/app_content.h"
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
+#include "engine/core/animator.h"
 #include "game/screens/ui_manager.h"
 
 namespace {
@@ -122,6 +123,17 @@ TEST_P(WindowSizes, TheMenuAndAMatchKeepDrawingWithEveryControlInside) {
   frames(60);
   EXPECT_EQ(player.frames(), before + 60);
   ASSERT_TRUE(game::UIManager::Instance->panelGameHUD->ActiveSelf()) << size;
+
+  // The card slides in from the side at every new turn (the opponent's too, which
+  // follows the wall clock) and may pass over a flag on its way; where it comes to
+  // rest is what counts. The slide is the first half of the card's clip.
+  auto cardSliding = [&] {
+    const auto* c = Placed(player.layout(), "Name Card");
+    const auto* anim = c ? c->control->object().GetComponent<Animator>() : nullptr;
+    return anim && anim->Playing() && anim->Progress() < 0.5f;
+  };
+  for (int i = 0; i < 120 && cardSliding(); ++i) frames(1);
+  ASSERT_FALSE(cardSliding()) << size;
 
   const desktop::Layout& l = player.layout();
   const auto* card = Placed(l, "Name Card");
