@@ -1,8 +1,11 @@
 // The chain's searched draws against the weighted draw as it is defined (weights subtracted one
 // by one), and the whole generator against a plain model of the chain with text keys.
 
+#include "names/engine/detail/markov_chain.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -192,6 +195,20 @@ class CoarseRandom final : public IRandom {
   Random m_inner;
 };
 
+// Reals off the grid of 2^-53 steps below one half, where the chain must subtract.
+class FineRandom final : public IRandom {
+ public:
+  explicit FineRandom(std::uint64_t seed) : m_inner(seed) {}
+  std::int32_t Next(std::int32_t maxExclusive) override { return m_inner.Next(maxExclusive); }
+  double NextDouble() override {
+    const double r = m_inner.NextDouble();
+    return r < 0.5 ? r + 0x1.0p-54 : r;
+  }
+
+ private:
+  Random m_inner;
+};
+
 Words RandomWords(Random& pick, std::size_t count, std::int32_t alphabet, std::int32_t longest) {
   Words words;
   for (std::size_t i = 0; i < count; ++i) {
@@ -218,6 +235,7 @@ TEST(NamesMarkovChain, WalksGiveTheModelsNamesForEveryOrderAndGenerator) {
         {std::make_shared<Random>(seed), std::make_shared<Random>(seed)},
         {std::make_shared<ForwardingRandom>(seed), std::make_shared<Random>(seed)},
         {std::make_shared<CoarseRandom>(seed), std::make_shared<CoarseRandom>(seed)},
+        {std::make_shared<FineRandom>(seed), std::make_shared<FineRandom>(seed)},
     };
     for (const auto& [random, modelRandom] : randoms) {
       Generators::MarkovGeneratorBuilder builder(static_cast<std::int32_t>(k), random, words);
@@ -240,6 +258,66 @@ TEST(NamesMarkovChain, ContextWithThousandsOfSuccessorsDrawsLikeTheModel) {
   auto generator = builder.ToGenerator();
   Random modelRandom(8);
   for (int i = 0; i < 20; ++i) ASSERT_EQ(generator->Generate(), model.Generate(modelRandom));
+}
+
+TEST(NamesMarkovChain, WalksFarLongerThanTheTaughtWordsGrowTheirText) {
+  // "ab" repeated, then "c": after "b" the walk goes back to "a" far more often than it ends,
+  // so names run to hundreds of letters.
+  std::u16string word;
+  for (int i = 0; i < 150; ++i) word += u"ab";
+  word += u"c";
+  ModelChain model(1);
+  model.Teach(word);
+  Generators::MarkovGeneratorBuilder builder(1, std::make_shared<Random>(5), Words{word});
+  auto generator = builder.ToGenerator();
+  Random modelRandom(5);
+  std::size_t longest = 0;
+  for (int i = 0; i < 200; ++i) {
+    const std::u16string name = generator->Generate();
+    ASSERT_EQ(name, model.Generate(modelRandom)) << "name " << i;
+    longest = std::max(longest, name.size());
+  }
+  EXPECT_GT(longest, 500U);
+}
+
+TEST(NamesMarkovChain, WeightsOffTheGridAreSubtractedAsWritten) {
+  // One state "a" whose first weight is finer than the grid: every draw takes the subtraction.
+  detail::MarkovChain chain;
+  chain.AddStart(u"a", 1.0F, 0);
+  const float tiny = 0x1.00001p-40F;  // 2^-40 + 2^-60
+  const char16_t units[] = {u'b', u'c', u'\0'};
+  const std::vector<float> weights = {tiny, 0.5F, 0.5F};
+  const std::int32_t next[] = {-1, -1, -1};
+  chain.AddState(units, weights, next);
+  chain.Finish(u'\0');
+  EXPECT_FALSE(chain.OnGrid());
+
+  const std::u16string texts[] = {u"ab", u"ac", u"a"};  // the end marker adds nothing
+  const double tinyAsDouble = static_cast<double>(tiny);
+  const double draws[] = {0.0,
+                          0x1.0p-41,
+                          tinyAsDouble,
+                          std::nextafter(tinyAsDouble, 1.0),
+                          0.5,
+                          0.5 + tinyAsDouble,
+                          std::nextafter(0.5 + tinyAsDouble, 1.0),
+                          0.75,
+                          1.5};
+  for (const double r : draws) {
+    detail::TextBuffer text;
+    int taken = 0;
+    chain.Walk(
+        [&] {
+          ++taken;
+          return taken == 1 ? 0.0 : r;
+        },
+        text);
+    EXPECT_EQ(std::u16string(text.View()), texts[detail::SubtractionDraw(weights, r)]) << r;
+    EXPECT_EQ(taken, 2) << r;
+  }
+  EXPECT_EQ(detail::SubtractionDraw(weights, 0x1.0p-41), 0U);
+  EXPECT_EQ(detail::SubtractionDraw(weights, std::nextafter(tinyAsDouble, 1.0)), 1U);
+  EXPECT_EQ(detail::SubtractionDraw(weights, 0.75), 2U);
 }
 
 }  // namespace

@@ -9,9 +9,12 @@ namespace Wordloom::Scripts::detail {
 namespace {
 
 // A run's guide has as many buckets as fit in its kGuideBytes an entry, so that a draw seldom
-// lands in a bucket that holds a boundary, up to 2^10 buckets: one-byte buckets for runs of at
-// most 256 entries, two-byte ones beyond.
-constexpr std::size_t kNarrowLimit = 256;
+// lands in a bucket that holds a boundary, up to 2^10 buckets: one-byte buckets (twice the
+// position) for runs of at most 128 entries, two-byte ones beyond.
+constexpr std::size_t kNarrowLimit = 128;
+// A cursor keeps a run's place in bytes, in 32 bits.
+constexpr std::size_t kMostEntries = UINT32_MAX / 16;
+
 int GuideBits(std::size_t count) {
   const std::size_t room = count <= kNarrowLimit ? MarkovChain::kGuideBytes * count
                                                  : MarkovChain::kGuideBytes / 2 * count;
@@ -27,8 +30,8 @@ void MarkovChain::Reserve(std::size_t starts, std::size_t states, std::size_t tr
   m_startState.reserve(starts);
   m_startText.reserve(starts + 1);
   m_firsts.reserve(states + 1);
-  m_targets.reserve(transitions);
-  m_weights.reserve(transitions);
+  m_units.reserve(transitions);
+  m_addedWeights.reserve(transitions);
   m_next.reserve(transitions);
 }
 
@@ -43,77 +46,120 @@ void MarkovChain::AddStart(std::u16string_view text, float weight, std::int32_t 
 void MarkovChain::AddState(std::span<const char16_t> units, std::span<const float> weights,
                            std::span<const std::int32_t> next) {
   if (m_firsts.empty()) m_firsts.push_back(0);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    m_targets.push_back(MakeCursor(0, units[i], 0, 0));
-    m_weights.push_back(weights[i]);
-    m_next.push_back(next[i]);
-  }
-  m_firsts.push_back(static_cast<std::uint32_t>(m_targets.size()));
+  m_units.insert(m_units.end(), units.begin(), units.end());
+  m_addedWeights.insert(m_addedWeights.end(), weights.begin(), weights.end());
+  m_next.insert(m_next.end(), next.begin(), next.end());
+  m_firsts.push_back(static_cast<std::uint32_t>(m_units.size()));
 }
 
 void MarkovChain::Finish(char16_t end) {
   if (m_firsts.empty()) m_firsts.push_back(0);
   const std::size_t stateCount = m_firsts.size() - 1;
-  if (m_targets.size() > UINT32_MAX) throw std::length_error("MarkovChain: too many transitions");
 
-  m_bounds.assign(m_targets.size(), 0);
-  std::vector<std::uint64_t>& bounds = m_bounds;
-  m_guides.assign(kGuideBytes * m_targets.size(), 0);
-  m_states.resize(stateCount);
+  // Where each state's guide and run go, and the cursor that reaches them.
+  std::vector<Cursor> states(stateCount);
+  std::size_t size = 0;
   for (std::size_t s = 0; s < stateCount; ++s) {
-    const std::size_t first = m_firsts[s];
-    const std::size_t count = m_firsts[s + 1] - first;
+    const std::size_t count = m_firsts[s + 1] - m_firsts[s];
     if (count > 0xFFFF + 1) throw std::length_error("MarkovChain: too many successors");
-    Cursor& at = m_states[s];
-    at = MakeCursor(first, 0, 0, 0);
-    if (count == 0) continue;
-    if (!GridBounds(std::span<const float>(m_weights).subspan(first, count),
-                    std::span<std::uint64_t>(bounds).subspan(first, count))) {
-      m_onGrid = false;
+    if (count == 0) {
+      states[s] = MakeCursor(0, 0, kStop, 0);
+      continue;
     }
-    bounds[first + count - 1] = kLastBound;
     const int bits = GuideBits(count);
-    const int shift = 53 - bits;
     const bool wide = count > kNarrowLimit;
-    at = MakeCursor(first, 0, wide ? kLive | kWide : kLive, shift);
-    std::uint8_t* guide = m_guides.data() + kGuideBytes * first;
+    const std::size_t guideBytes = (wide ? std::size_t{2} : std::size_t{1}) << bits;
+    size += (guideBytes + sizeof(Entry) - 1) / sizeof(Entry);
+    if (size > kMostEntries) throw std::length_error("MarkovChain: too many transitions");
+    states[s] = MakeCursor(size, 0, wide ? kWide : 0, 53 - bits);
+    size += count;
+  }
+  if (size > kMostEntries) throw std::length_error("MarkovChain: too many transitions");
+
+  m_entries.assign(size, Entry{0, 0});
+  std::vector<std::uint64_t> bounds;
+  for (std::size_t s = 0; s < stateCount; ++s) {
+    const std::size_t from = m_firsts[s];
+    const std::size_t count = m_firsts[s + 1] - from;
+    if (count == 0) continue;
+    const Cursor at = states[s];
+    Entry* run = m_entries.data() + FirstOf(at);
+    const std::span<const float> weights =
+        std::span<const float>(m_addedWeights).subspan(from, count);
+    bounds.assign(count, 0);
+    if (!GridBounds(weights, bounds)) m_onGrid = false;
+    bounds.back() = kLastBound;
+    for (std::size_t i = 0; i < count; ++i) {
+      const char16_t unit = m_units[from + i];
+      const std::int32_t next = m_next[from + i];
+      Cursor target = MakeCursor(0, unit, kStop, 0);
+      if (unit == end) {
+        target = MakeCursor(0, unit, kEnd | kStop, 0);
+      } else if (next >= 0) {
+        target = states[static_cast<std::size_t>(next)] | MakeCursor(0, unit, 0, 0);
+      }
+      run[i] = Entry{bounds[i], target};
+    }
+    // The guide, backwards from the run.
+    auto* guide = reinterpret_cast<unsigned char*>(run);
+    const int shift = ShiftOf(at);
+    const bool wide = (at & kWide) != 0;
     std::size_t i = 0;
-    for (std::uint64_t bucket = 0; bucket < (std::uint64_t{1} << bits); ++bucket) {
+    for (std::uint64_t bucket = 0; bucket < (std::uint64_t{1} << (53 - shift)); ++bucket) {
       const std::uint64_t low = bucket << shift;
-      while (i + 1 < count && bounds[first + i] < low) ++i;
+      while (i + 1 < count && bounds[i] < low) ++i;
       if (wide) {
         const auto position = static_cast<std::uint16_t>(i);
-        std::memcpy(guide + 2 * bucket, &position, sizeof position);
+        std::memcpy(guide - 2 * (bucket + 1), &position, sizeof position);
       } else {
-        guide[bucket] = static_cast<std::uint8_t>(i);
+        *(guide - (bucket + 1)) = static_cast<unsigned char>(2 * i);
       }
     }
   }
-  for (std::size_t t = 0; t < m_targets.size(); ++t) {
-    const char16_t unit = UnitOf(m_targets[t]);
-    if (unit == end) {
-      m_targets[t] = MakeCursor(0, unit, kEnd, 0);
-    } else if (m_next[t] >= 0) {
-      m_targets[t] = m_states[static_cast<std::size_t>(m_next[t])] | MakeCursor(0, unit, 0, 0);
+  if (!m_onGrid) {
+    m_weights.assign(size, 0.0F);
+    for (std::size_t s = 0; s < stateCount; ++s) {
+      const std::size_t from = m_firsts[s];
+      for (std::size_t i = from; i < m_firsts[s + 1]; ++i) {
+        m_weights[FirstOf(states[s]) + (i - from)] = m_addedWeights[i];
+      }
     }
   }
 
   std::vector<std::uint64_t> startBounds(m_startWeights.size());
   if (!GridBounds(m_startWeights, startBounds)) m_onGrid = false;
   m_startBounds = GuidedBounds(std::move(startBounds));
-  m_startCursor.resize(m_startState.size());
+  m_startCursor.assign(m_startState.size(), MakeCursor(0, 0, kStop, 0));
   for (std::size_t i = 0; i < m_startState.size(); ++i) {
-    if (m_startState[i] >= 0)
-      m_startCursor[i] = m_states[static_cast<std::size_t>(m_startState[i])];
+    if (m_startState[i] >= 0) m_startCursor[i] = states[static_cast<std::size_t>(m_startState[i])];
   }
   if (m_startText.empty()) m_startText.push_back(0);
   m_startUnits.append(TextBuffer::kSlack, u'\0');
 
   // Only the walk's tables are needed from here on.
+  std::vector<char16_t>().swap(m_units);
+  std::vector<float>().swap(m_addedWeights);
   std::vector<std::int32_t>().swap(m_next);
   std::vector<std::uint32_t>().swap(m_firsts);
   std::vector<std::int32_t>().swap(m_startState);
-  std::vector<Cursor>().swap(m_states);
+}
+
+MarkovChain::Cursor MarkovChain::StepOf(const Entry* entries, Cursor at, double r) const {
+  std::uint64_t drawn = 0;
+  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(entries, at, drawn);
+  // The subtraction as defined, over the run's weights: an on-grid chain's weights are the
+  // differences of its bounds, exactly. The last transition is taken however much is left.
+  const std::size_t first = FirstOf(at);
+  const Entry* run = entries + first;
+  std::uint64_t previous = 0;
+  for (std::size_t i = 0;; ++i) {
+    if (run[i].bound == kLastBound) return run[i].target;
+    const double weight = m_onGrid ? static_cast<double>(run[i].bound - previous) * 0x1.0p-53
+                                   : static_cast<double>(m_weights[first + i]);
+    previous = run[i].bound;
+    r -= weight;
+    if (r <= 0.0) return run[i].target;
+  }
 }
 
 }  // namespace Wordloom::Scripts::detail

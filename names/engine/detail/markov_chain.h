@@ -21,7 +21,7 @@ namespace Wordloom::Scripts::detail {
 class MarkovChain {
  public:
   // Room for a run's guide, in bytes a transition.
-  static constexpr std::size_t kGuideBytes = 8;
+  static constexpr std::size_t kGuideBytes = 16;
 
   // The builder adds the starting strings, then every state in its order, then calls Finish.
   // `state` is the position of the k-gram a walk goes on from, or -1 where it ends at once (a
@@ -47,44 +47,65 @@ class MarkovChain {
     text.Clear();
     text.Append(m_startUnits.data() + m_startText[start],
                 m_startText[start + 1] - m_startText[start]);
-    TextBuffer::Writer out(text);
-    const std::uint64_t* const bounds = m_bounds.data();
-    const Cursor* const targets = m_targets.data();
-    const std::uint8_t* const guides = m_guides.data();
+    const Entry* const entries = m_entries.data();
     Cursor at = m_startCursor[start];
-    if ((at & kLive) == 0) return draw;
+    if (Stops(at)) return draw;
+    // The loop within the room calls nothing, so that the generator's state, the cursor and
+    // the end of the text can all stay in registers.
     for (;;) {
-      const Cursor to = targets[StepOf(bounds, guides, at, draw())];
-      // One test a letter for both ways out: the end of the word, and a state that cannot
-      // go on.
-      if ((to & (kLive | kEnd)) != kLive) [[unlikely]] {
-        if ((to & kEnd) == 0) out.Push(UnitOf(to));
-        break;
+      char16_t* const units = text.Data();
+      std::size_t size = text.Size();
+      const std::size_t room = text.Room();
+      while (size < room) {
+        const Cursor to = StepOf(entries, at, draw());
+        units[size++] = UnitOf(to);
+        // One test a letter, of the sign bit, for both ways out: the end of the word, and a
+        // state that cannot go on.
+        if (Stops(to)) [[unlikely]] {
+          if ((to & kEnd) != 0) --size;
+          text.Resize(size);
+          return draw;
+        }
+        at = to;
       }
-      out.Push(UnitOf(to));
-      at = to;
+      text.Resize(size);
+      text.Grow(1);
     }
     return draw;
   }
 
  private:
-  // Where a walk stands, packed in one word so that a walk keeps it in one register: the
-  // current state's run of transitions (`first`, bits 0-31), the unit drawn to get there
-  // (bits 32-47), flags (bits 48-55) and the shift that turns a draw into its bucket (bits
-  // 56-63). A run starting at `first` keeps its guide at kGuideBytes * first in m_guides:
-  // buckets of one byte (kWide: two) holding positions within the run, bucket b holding the
-  // first position whose bound reaches the lowest draw of b.
+  // Where a walk stands, packed in one word so that a walk keeps it in one register: where
+  // the current state's run starts (in bytes, bits 0-31), the unit drawn to get there
+  // (bits 32-47), the shift that turns a draw into its bucket (bits 48-53) and flags (bits
+  // 61-63, the walk's stop in the sign bit).
   using Cursor = std::uint64_t;
-  static constexpr Cursor kLive = Cursor{1} << 48;  // the state has transitions
-  static constexpr Cursor kWide = Cursor{2} << 48;
-  static constexpr Cursor kEnd = Cursor{4} << 48;  // the transition ends the word
-  static constexpr Cursor MakeCursor(std::size_t first, char16_t unit, Cursor flags, int shift) {
-    return Cursor{static_cast<std::uint32_t>(first)} | Cursor{unit} << 32 | flags |
-           static_cast<Cursor>(shift) << 56;
-  }
-  static constexpr std::size_t FirstOf(Cursor at) { return static_cast<std::uint32_t>(at); }
+  // The walk stops here: the state has no transitions, the transition ends the word, or it
+  // leads to no state.
+  static constexpr Cursor kStop = Cursor{1} << 63;
+  static constexpr Cursor kEnd = Cursor{1} << 62;  // the transition ends the word
+  static constexpr Cursor kWide = Cursor{1} << 61;
+  // `first`: the position in m_entries of the state's first transition.
+  static constexpr Cursor MakeCursor(std::size_t first, char16_t unit, Cursor flags, int shift);
+  static constexpr bool Stops(Cursor at) { return static_cast<std::int64_t>(at) < 0; }
+  static constexpr std::size_t OffsetOf(Cursor at) { return static_cast<std::uint32_t>(at); }
   static constexpr char16_t UnitOf(Cursor at) { return static_cast<char16_t>(at >> 32); }
-  static constexpr int ShiftOf(Cursor at) { return static_cast<int>(at >> 56); }
+  static constexpr int ShiftOf(Cursor at) { return static_cast<int>(at >> 48) & 63; }
+
+  // A transition: its bound is the running sum of its run's weights in steps of 2^-53 (the
+  // run's last kLastBound, so that every search and every count of the run stops there), its
+  // target the cursor it leads to. A run of transitions comes right after its guide, kept in
+  // the bytes of the entries before it and read backwards from the run: buckets of one byte
+  // holding twice a position within the run, or (kWide) of two holding the position, bucket b
+  // the first position whose bound reaches the lowest draw of b. Everything a step reads is
+  // then found from one base and the cursor, and a one-byte bucket is already the step's
+  // offset in 8-byte words.
+  struct Entry {
+    std::uint64_t bound;
+    Cursor target;
+  };
+  static_assert(sizeof(Entry) == 16, "a one-byte bucket counts 8-byte words");
+  static constexpr std::size_t FirstOf(Cursor at) { return OffsetOf(at) / sizeof(Entry); }
 
   std::size_t StartOf(std::uint64_t steps) const { return m_startBounds.Find(steps); }
   std::size_t StartOf(double r) const {
@@ -92,31 +113,22 @@ class MarkovChain {
     if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
     return SubtractionDraw(m_startWeights, r);
   }
-  static std::size_t StepOf(const std::uint64_t* bounds, const std::uint8_t* guides, Cursor at,
-                            std::uint64_t drawn) {
-    const std::uint8_t* guide = guides + kGuideBytes * FirstOf(at);
+  static Cursor StepOf(const Entry* entries, Cursor at, std::uint64_t drawn) {
+    const unsigned char* const run = reinterpret_cast<const unsigned char*>(entries) + OffsetOf(at);
     const std::size_t bucket = drawn >> ShiftOf(at);
-    std::size_t position = 0;
+    std::size_t words = 0;
     if ((at & kWide) != 0) [[unlikely]] {
-      std::uint16_t wide = 0;
-      std::memcpy(&wide, guide + 2 * bucket, sizeof wide);
-      position = wide;
+      std::uint16_t position = 0;
+      std::memcpy(&position, run - 2 * (bucket + 1), sizeof position);
+      words = 2 * std::size_t{position};
     } else {
-      position = guide[bucket];
+      words = *(run - (bucket + 1));
     }
-    std::size_t step = FirstOf(at) + position;
-    while (bounds[step] < drawn) ++step;
-    return step;
+    const auto* entry = reinterpret_cast<const Entry*>(run + 8 * words);
+    while (entry->bound < drawn) ++entry;
+    return entry->target;
   }
-  std::size_t StepOf(const std::uint64_t* bounds, const std::uint8_t* guides, Cursor at,
-                     double r) const {
-    std::uint64_t drawn = 0;
-    if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(bounds, guides, at, drawn);
-    std::size_t count = 1;
-    while (bounds[FirstOf(at) + count - 1] != kLastBound) ++count;
-    return FirstOf(at) +
-           SubtractionDraw(std::span<const float>(m_weights).subspan(FirstOf(at), count), r);
-  }
+  Cursor StepOf(const Entry* entries, Cursor at, double r) const;
 
   std::vector<float> m_startWeights;
   GuidedBounds m_startBounds;
@@ -125,17 +137,25 @@ class MarkovChain {
   std::vector<std::uint32_t> m_startText;  // offsets into m_startUnits, one past the last too
   std::u16string m_startUnits;             // padded for TextBuffer::Append
 
-  // Every state's run of transitions, one after the other: a run's bounds are the running sums
-  // of its weights in steps of 2^-53, its last kLastBound, so that every search and every
-  // count of the run stops there; a target is the cursor the transition leads to.
-  std::vector<std::uint64_t> m_bounds;
-  std::vector<Cursor> m_targets;
-  std::vector<float> m_weights;         // for draws off the grid
-  std::vector<std::int32_t> m_next;     // until Finish
-  std::vector<std::uint32_t> m_firsts;  // of each state's run, one past the last too
-  std::vector<std::uint8_t> m_guides;   // kGuideBytes a transition; see Cursor
-  std::vector<Cursor> m_states;
+  // Every state's guide and run, one after the other; a run's first transition is FirstOf its
+  // state's cursor.
+  std::vector<Entry> m_entries;
+  // For draws off the grid, when the weights themselves are off it (a weight of an on-grid
+  // chain is the difference of its bounds); at the positions of m_entries.
+  std::vector<float> m_weights;
   bool m_onGrid = true;
+
+  // The builder's tables until Finish.
+  std::vector<char16_t> m_units;
+  std::vector<float> m_addedWeights;
+  std::vector<std::int32_t> m_next;
+  std::vector<std::uint32_t> m_firsts;  // of each state's transitions, one past the last too
 };
+
+constexpr MarkovChain::Cursor MarkovChain::MakeCursor(std::size_t first, char16_t unit,
+                                                      Cursor flags, int shift) {
+  return Cursor{static_cast<std::uint32_t>(first * sizeof(Entry))} | Cursor{unit} << 32 | flags |
+         static_cast<Cursor>(shift) << 48;
+}
 
 }  // namespace Wordloom::Scripts::detail

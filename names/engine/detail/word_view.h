@@ -44,42 +44,18 @@ class TextBuffer {
     m_size += count;
   }
 
-  // A writer that keeps the end in registers while a walk appends unit by unit; the buffer
-  // learns its new size when the writer goes.
-  class Writer {
-   public:
-    explicit Writer(TextBuffer& buffer)
-        : m_buffer(buffer),
-          m_units(buffer.m_units.data()),
-          m_size(buffer.m_size),
-          m_room(buffer.m_room) {}
-    ~Writer() { m_buffer.m_size = m_size; }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-
-    void Push(char16_t unit) {
-      if (m_size >= m_room) {
-        m_buffer.m_size = m_size;
-        m_buffer.Grow(1);
-        m_units = m_buffer.m_units.data();
-        m_room = m_buffer.m_room;
-      }
-      m_units[m_size++] = unit;
-    }
-
-   private:
-    TextBuffer& m_buffer;
-    char16_t* m_units;
-    std::size_t m_size;
-    std::size_t m_room;
-  };
-
- private:
+  // For a writer that keeps the end in a register: units below Room() may be written, and
+  // Resize then tells the buffer where its text ends.
+  char16_t* Data() noexcept { return m_units.data(); }
+  std::size_t Room() const noexcept { return m_room; }
+  void Resize(std::size_t size) noexcept { m_size = size; }
+  // Room for `count` more units at least.
   void Grow(std::size_t count) {
     m_units.resize(2 * (m_units.size() + count + kSlack));
     m_room = m_units.size() - kSlack;
   }
 
+ private:
   std::vector<char16_t> m_units = std::vector<char16_t>(32);
   std::size_t m_size = 0;
   std::size_t m_room = 32 - kSlack;  // the size up to which the slack is still there
