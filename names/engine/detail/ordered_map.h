@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -34,13 +33,16 @@ struct KeyTraits {
   using Equal = std::equal_to<Key>;
 };
 
-// Compares text keys and views for equality only, as bytes: operator== goes through an
-// ordering comparison unit by unit.
+// Compares text keys and views for equality only, unit for unit: keys are short, and
+// operator== goes through an ordering comparison.
 struct TextEqual {
   using is_transparent = void;
   bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), sizeof(char16_t) * a.size()) == 0);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
   }
 };
 
