@@ -12,7 +12,7 @@ namespace {
 // lands in a bucket that holds a boundary, up to 2^10 buckets: one-byte buckets (twice the
 // position) for runs of at most 128 entries, two-byte ones beyond.
 constexpr std::size_t kNarrowLimit = 128;
-// A cursor keeps a run's place in bytes, in 32 bits.
+// A cursor keeps a run's place in bytes, in 32 bits; a transition takes 16.
 constexpr std::size_t kMostEntries = UINT32_MAX / 16;
 
 int GuideBits(std::size_t count) {
@@ -69,21 +69,21 @@ void MarkovChain::Finish(char16_t end) {
     const int bits = GuideBits(count);
     const bool wide = count > kNarrowLimit;
     const std::size_t guideBytes = (wide ? std::size_t{2} : std::size_t{1}) << bits;
-    size += (guideBytes + sizeof(Entry) - 1) / sizeof(Entry);
+    size += (guideBytes + kTransitionBytes - 1) / kTransitionBytes;
     if (size > kMostEntries) throw std::length_error("MarkovChain: too many transitions");
     states[s] = MakeCursor(size, 0, wide ? kWide : 0, 53 - bits);
     size += count;
   }
   if (size > kMostEntries) throw std::length_error("MarkovChain: too many transitions");
 
-  m_entries.assign(size, Entry{0, 0});
+  m_words.assign(2 * size, 0);
   std::vector<std::uint64_t> bounds;
   for (std::size_t s = 0; s < stateCount; ++s) {
     const std::size_t from = m_firsts[s];
     const std::size_t count = m_firsts[s + 1] - from;
     if (count == 0) continue;
     const Cursor at = states[s];
-    Entry* run = m_entries.data() + FirstOf(at);
+    std::uint64_t* run = m_words.data() + 2 * FirstOf(at);
     const std::span<const float> weights =
         std::span<const float>(m_addedWeights).subspan(from, count);
     bounds.assign(count, 0);
@@ -98,7 +98,8 @@ void MarkovChain::Finish(char16_t end) {
       } else if (next >= 0) {
         target = states[static_cast<std::size_t>(next)] | MakeCursor(0, unit, 0, 0);
       }
-      run[i] = Entry{bounds[i], target};
+      run[2 * i] = bounds[i];
+      run[2 * i + 1] = target;
     }
     // The guide, backwards from the run.
     auto* guide = reinterpret_cast<unsigned char*>(run);
@@ -144,21 +145,22 @@ void MarkovChain::Finish(char16_t end) {
   std::vector<std::int32_t>().swap(m_startState);
 }
 
-MarkovChain::Cursor MarkovChain::StepOf(const Entry* entries, Cursor at, double r) const {
+MarkovChain::Cursor MarkovChain::StepOf(const std::uint64_t* words, Cursor at, double r) const {
   std::uint64_t drawn = 0;
-  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(entries, at, drawn);
+  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(words, at, drawn);
   // The subtraction as defined, over the run's weights: an on-grid chain's weights are the
   // differences of its bounds, exactly. The last transition is taken however much is left.
   const std::size_t first = FirstOf(at);
-  const Entry* run = entries + first;
+  const std::uint64_t* run = words + 2 * first;
   std::uint64_t previous = 0;
   for (std::size_t i = 0;; ++i) {
-    if (run[i].bound == kLastBound) return run[i].target;
-    const double weight = m_onGrid ? static_cast<double>(run[i].bound - previous) * 0x1.0p-53
+    const std::uint64_t bound = run[2 * i];
+    if (bound == kLastBound) return run[2 * i + 1];
+    const double weight = m_onGrid ? static_cast<double>(bound - previous) * 0x1.0p-53
                                    : static_cast<double>(m_weights[first + i]);
-    previous = run[i].bound;
+    previous = bound;
     r -= weight;
-    if (r <= 0.0) return run[i].target;
+    if (r <= 0.0) return run[2 * i + 1];
   }
 }
 

@@ -47,7 +47,7 @@ class MarkovChain {
     text.Clear();
     text.Append(m_startUnits.data() + m_startText[start],
                 m_startText[start + 1] - m_startText[start]);
-    const Entry* const entries = m_entries.data();
+    const std::uint64_t* const words = m_words.data();
     Cursor at = m_startCursor[start];
     if (Stops(at)) return draw;
     // The loop within the room calls nothing, so that the generator's state, the cursor and
@@ -57,7 +57,7 @@ class MarkovChain {
       std::size_t size = text.Size();
       const std::size_t room = text.Room();
       while (size < room) {
-        const Cursor to = StepOf(entries, at, draw());
+        const Cursor to = StepOf(words, at, draw());
         units[size++] = UnitOf(to);
         // One test a letter, of the sign bit, for both ways out: the end of the word, and a
         // state that cannot go on.
@@ -85,27 +85,23 @@ class MarkovChain {
   static constexpr Cursor kStop = Cursor{1} << 63;
   static constexpr Cursor kEnd = Cursor{1} << 62;  // the transition ends the word
   static constexpr Cursor kWide = Cursor{1} << 61;
-  // `first`: the position in m_entries of the state's first transition.
+  // `first`: the position of the state's first transition, counted in transitions.
   static constexpr Cursor MakeCursor(std::size_t first, char16_t unit, Cursor flags, int shift);
   static constexpr bool Stops(Cursor at) { return static_cast<std::int64_t>(at) < 0; }
   static constexpr std::size_t OffsetOf(Cursor at) { return static_cast<std::uint32_t>(at); }
   static constexpr char16_t UnitOf(Cursor at) { return static_cast<char16_t>(at >> 32); }
   static constexpr int ShiftOf(Cursor at) { return static_cast<int>(at >> 48) & 63; }
 
-  // A transition: its bound is the running sum of its run's weights in steps of 2^-53 (the
-  // run's last kLastBound, so that every search and every count of the run stops there), its
-  // target the cursor it leads to. A run of transitions comes right after its guide, kept in
-  // the bytes of the entries before it and read backwards from the run: buckets of one byte
-  // holding twice a position within the run, or (kWide) of two holding the position, bucket b
-  // the first position whose bound reaches the lowest draw of b. Everything a step reads is
-  // then found from one base and the cursor, and a one-byte bucket is already the step's
-  // offset in 8-byte words.
-  struct Entry {
-    std::uint64_t bound;
-    Cursor target;
-  };
-  static_assert(sizeof(Entry) == 16, "a one-byte bucket counts 8-byte words");
-  static constexpr std::size_t FirstOf(Cursor at) { return OffsetOf(at) / sizeof(Entry); }
+  // A transition takes two words: its bound, the running sum of its run's weights in steps of
+  // 2^-53 (the run's last kLastBound, so that every search and every count of the run stops
+  // there), then its target, the cursor it leads to. A run of transitions comes right after
+  // its guide, kept in the words before it and read backwards from the run: buckets of one
+  // byte holding twice a position within the run, or (kWide) of two holding the position,
+  // bucket b the first position whose bound reaches the lowest draw of b. Everything a step
+  // reads is then found from one base and the cursor, and a one-byte bucket is already the
+  // bound's place in words.
+  static constexpr std::size_t kTransitionBytes = 2 * sizeof(std::uint64_t);
+  static constexpr std::size_t FirstOf(Cursor at) { return OffsetOf(at) / kTransitionBytes; }
 
   std::size_t StartOf(std::uint64_t steps) const { return m_startBounds.Find(steps); }
   std::size_t StartOf(double r) const {
@@ -113,22 +109,27 @@ class MarkovChain {
     if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
     return SubtractionDraw(m_startWeights, r);
   }
-  static Cursor StepOf(const Entry* entries, Cursor at, std::uint64_t drawn) {
-    const unsigned char* const run = reinterpret_cast<const unsigned char*>(entries) + OffsetOf(at);
+  static Cursor StepOf(const std::uint64_t* words, Cursor at, std::uint64_t drawn) {
+    const unsigned char* const run = reinterpret_cast<const unsigned char*>(words) + OffsetOf(at);
     const std::size_t bucket = drawn >> ShiftOf(at);
-    std::size_t words = 0;
+    std::size_t place = 0;
     if ((at & kWide) != 0) [[unlikely]] {
       std::uint16_t position = 0;
       std::memcpy(&position, run - 2 * (bucket + 1), sizeof position);
-      words = 2 * std::size_t{position};
+      place = 2 * std::size_t{position};
     } else {
-      words = *(run - (bucket + 1));
+      place = *(run - (bucket + 1));
     }
-    const auto* entry = reinterpret_cast<const Entry*>(run + 8 * words);
-    while (entry->bound < drawn) ++entry;
-    return entry->target;
+    // The usual step (no boundary in the bucket) reads its target straight from the guide's
+    // answer.
+    const auto* transitions = reinterpret_cast<const std::uint64_t*>(run);
+    if (transitions[place] < drawn) [[unlikely]] {
+      do place += 2;
+      while (transitions[place] < drawn);
+    }
+    return transitions[place + 1];
   }
-  Cursor StepOf(const Entry* entries, Cursor at, double r) const;
+  Cursor StepOf(const std::uint64_t* words, Cursor at, double r) const;
 
   std::vector<float> m_startWeights;
   GuidedBounds m_startBounds;
@@ -139,9 +140,9 @@ class MarkovChain {
 
   // Every state's guide and run, one after the other; a run's first transition is FirstOf its
   // state's cursor.
-  std::vector<Entry> m_entries;
+  std::vector<std::uint64_t> m_words;
   // For draws off the grid, when the weights themselves are off it (a weight of an on-grid
-  // chain is the difference of its bounds); at the positions of m_entries.
+  // chain is the difference of its bounds); at the positions of the transitions.
   std::vector<float> m_weights;
   bool m_onGrid = true;
 
@@ -154,7 +155,7 @@ class MarkovChain {
 
 constexpr MarkovChain::Cursor MarkovChain::MakeCursor(std::size_t first, char16_t unit,
                                                       Cursor flags, int shift) {
-  return Cursor{static_cast<std::uint32_t>(first * sizeof(Entry))} | Cursor{unit} << 32 | flags |
+  return Cursor{static_cast<std::uint32_t>(first * kTransitionBytes)} | Cursor{unit} << 32 | flags |
          static_cast<Cursor>(shift) << 48;
 }
 
