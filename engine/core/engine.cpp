@@ -66,6 +66,7 @@ SceneObject& Engine::CreateObject(const std::string& name, SceneObject* parent) 
 void Engine::MarkDestroyed(SceneObject& o) {
   if (o.destroyed_) return;
   o.destroyed_ = true;
+  ++hierarchyChanges_;
   for (auto* c : o.children_) MarkDestroyed(*c);
 }
 

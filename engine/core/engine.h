@@ -170,6 +170,10 @@ class Engine {
   std::vector<Animator*> animators_;
   int buildDepth_ = 0;
   std::uint64_t nextOrder_ = 1;
+  // Counts changes to any object's own state, parent or destruction, so that an object can keep
+  // whether it is active in its hierarchy until the next change instead of walking its parents
+  // on every question.
+  std::uint64_t hierarchyChanges_ = 1;
   std::uint64_t nextSeq_ = 1;
   std::map<std::string, std::function<void(Engine&)>> scenes_;
   std::string activeScene_;

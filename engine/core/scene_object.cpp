@@ -146,9 +146,22 @@ SceneObject::SceneObject(Engine& engine, std::string name, std::uint64_t order)
     : engine_(engine), name_(std::move(name)), order_(order), transform_(*this) {}
 
 bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_ || o->destroyed_) return false;
-  return true;
+  if (activeCheckedAt_ == engine_.hierarchyChanges_) return activeInHierarchy_;
+  activeInHierarchy_ = true;
+  for (const SceneObject* o = this; o; o = o->parent_) {
+    if (!o->active_ || o->destroyed_) {
+      activeInHierarchy_ = false;
+      break;
+    }
+  }
+  activeCheckedAt_ = engine_.hierarchyChanges_;
+  return activeInHierarchy_;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  ++engine_.hierarchyChanges_;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
@@ -159,6 +172,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
   }
   parent_ = parent;
+  ++engine_.hierarchyChanges_;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     transform_.SetPosition(wp);

@@ -151,7 +151,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // Own state, and whether it and every parent are active.
   bool ActiveSelf() const { return active_; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   bool Destroyed() const { return destroyed_; }
 
   SceneObject* Parent() const { return parent_; }
@@ -185,6 +185,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   Transform transform_;
   bool active_ = true;
   bool destroyed_ = false;
+  // ActiveInHierarchy as of the engine's hierarchyChanges_ count `activeCheckedAt_`.
+  mutable bool activeInHierarchy_ = false;
+  mutable std::uint64_t activeCheckedAt_ = 0;
   bool keep_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;

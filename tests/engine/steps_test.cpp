@@ -2,6 +2,8 @@
 // per-frame steps, routines and delayed calls.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
@@ -108,6 +110,64 @@ TEST(Steps, InactiveObjectsGetNoStepsUntilShown) {
   EXPECT_EQ(j.front(), "c:create");
   EXPECT_EQ(j[1], "c:first");
   EXPECT_EQ(j.back(), "c:frame");
+}
+
+namespace {
+// Runs `change` in its per-frame step, once, in the frame `when`.
+struct Switcher : Component {
+  std::function<void()> change;
+  int frames = 0;
+  int when = 2;
+  void OnFrame() override {
+    if (++frames == when && change) change();
+  }
+};
+}  // namespace
+
+TEST(Steps, AChangeAboveAnObjectReachesItInTheSameFrame) {
+  // root > mid > leaf, and a loose object; a step that runs before the leaf's changes the
+  // hierarchy in the second frame, and the leaf must get (or miss) that frame's step at once.
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject& root, SceneObject& mid, SceneObject& loose, Engine& e)> change;
+    int leafFrames;  // over three frames
+  };
+  const Case cases[] = {
+      {"root hidden",
+       [](SceneObject& root, SceneObject&, SceneObject&, Engine&) { root.SetActive(false); }, 1},
+      {"mid hidden",
+       [](SceneObject&, SceneObject& mid, SceneObject&, Engine&) { mid.SetActive(false); }, 1},
+      {"mid moved under a hidden object",
+       [](SceneObject&, SceneObject& mid, SceneObject& loose, Engine&) {
+         loose.SetActive(false);
+         mid.SetParent(&loose);
+       },
+       1},
+      {"root destroyed",
+       [](SceneObject& root, SceneObject&, SceneObject&, Engine& e) { e.Destroy(root); }, 1},
+      {"hidden and shown again",
+       [](SceneObject& root, SceneObject&, SceneObject&, Engine&) {
+         root.SetActive(false);
+         root.SetActive(true);
+       },
+       3},
+  };
+  for (const Case& c : cases) {
+    headless::Runner r;
+    std::vector<std::string> j;
+    r.engine().RegisterScene("S", [&](Engine& e) {
+      SceneObject& switcher = e.CreateObject("switcher");
+      SceneObject& root = e.CreateObject("root");
+      SceneObject& mid = e.CreateObject("mid", &root);
+      SceneObject& loose = e.CreateObject("loose");
+      auto& s = switcher.AddComponent<Switcher>();
+      s.change = [&root, &mid, &loose, &e, &c] { c.change(root, mid, loose, e); };
+      e.CreateObject("leaf", &mid).AddComponent<Probe>(&j, "leaf");
+    });
+    ASSERT_TRUE(r.Load("S"));
+    r.Step(3);
+    EXPECT_EQ(Only(j, ":frame").size(), static_cast<std::size_t>(c.leafFrames)) << c.what;
+  }
 }
 
 namespace {
