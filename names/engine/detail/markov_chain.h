@@ -71,7 +71,6 @@ class MarkovChain {
       text.Resize(size);
       text.Grow(1);
     }
-    return draw;
   }
 
  private:
