@@ -32,24 +32,119 @@ void main() {
 
 // Soft diffuse light from above the camera's left shoulder, a glossy highlight
 // and a faint rim, so that round bubbles read as round.
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+const char* kLightSource = R"(
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uEye;
-uniform int uTwoSided;
-out vec4 fragColor;
-void main() {
-  vec3 n = normalize(vNormal);
-  vec3 v = normalize(uEye - vWorld);
-  if (uTwoSided != 0 && dot(n, v) < 0.0) n = -n;
+vec4 Lit(vec3 world, vec3 n, bool twoSided) {
+  vec3 v = normalize(uEye - world);
+  if (twoSided && dot(n, v) < 0.0) n = -n;
   float diff = max(dot(n, uLightDir), 0.0);
   vec3 h = normalize(uLightDir + v);
   float spec = pow(max(dot(n, h), 0.0), 48.0) * 0.45;
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
   vec3 c = uColor.rgb * (0.4 + 0.6 * diff) + vec3(spec) + uColor.rgb * rim;
-  fragColor = vec4(min(c, vec3(1.0)), uColor.a);
+  return vec4(min(c, vec3(1.0)), uColor.a);
+}
+)";
+
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform int uTwoSided;
+out vec4 fragColor;
+void main() {
+  fragColor = Lit(vWorld, normalize(vNormal), uTwoSided != 0);
+}
+)";
+
+// The hull is rasterised; each fragment follows the ray from the eye through
+// its point on the hull, in the shape's own space, to the shape's surface.
+const char* kTracedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec3 vLocal;
+void main() {
+  vLocal = aPos;
+  gl_Position = uViewProj * (uModel * vec4(aPos, 1.0));
+}
+)";
+
+// Hit(o, d, out p, out n) finds where the ray o + t d (t >= 0, |d| = 1) first
+// meets the shape, or returns false.
+const char* kBallHit = R"(
+bool Hit(vec3 o, vec3 d, out vec3 p, out vec3 n) {
+  float b = dot(o, d);
+  float h = b * b - (dot(o, o) - 0.25);
+  if (h < 0.0) return false;
+  p = o + (-b - sqrt(h)) * d;
+  n = p;
+  return true;
+}
+)";
+
+// The ball cut by the half-space y >= 0: the ray is inside both from the later
+// entry to the earlier exit.
+const char* kDomeHit = R"(
+bool Hit(vec3 o, vec3 d, out vec3 p, out vec3 n) {
+  float b = dot(o, d);
+  float h = b * b - (dot(o, o) - 0.25);
+  if (h < 0.0) return false;
+  h = sqrt(h);
+  float enter = -b - h, leave = -b + h;
+  n = vec3(0.0, -1.0, 0.0);
+  bool base = false;
+  if (d.y > 0.0) {
+    float t = -o.y / d.y;
+    if (t > enter) { enter = t; base = true; }
+  } else if (d.y < 0.0) {
+    leave = min(leave, -o.y / d.y);
+  } else if (o.y < 0.0) {
+    return false;
+  }
+  if (enter > leave) return false;
+  p = o + enter * d;
+  if (!base) n = p;
+  return true;
+}
+)";
+
+// Marching by the distance to the surface never steps past it; the hull keeps
+// the start close, so a few steps reach it except along grazing rays, which
+// pass within a fraction of a pixel of the outline.
+const char* kRingHit = R"(
+float Distance(vec3 p) {
+  return length(vec2(length(p.xz) - MAJOR, p.y)) - MINOR;
+}
+bool Hit(vec3 o, vec3 d, out vec3 p, out vec3 n) {
+  float t = 0.0;
+  float dist = Distance(o);
+  for (int i = 0; i < 12 && dist > 1e-4; ++i) {
+    t += dist;
+    dist = Distance(o + t * d);
+  }
+  if (dist > 2e-3) return false;
+  p = o + t * d;
+  n = p - MAJOR * normalize(vec3(p.x, 0.0, p.z));
+  return true;
+}
+)";
+
+const char* kTracedFragment = R"(
+in vec3 vLocal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec3 uEyeLocal;
+out vec4 fragColor;
+void main() {
+  vec3 p, n;
+  if (!Hit(vLocal, normalize(vLocal - uEyeLocal), p, n)) discard;
+  vec4 world = uModel * vec4(p, 1.0);
+  vec4 clip = uViewProj * world;
+  gl_FragDepth = clamp(0.5 + 0.5 * clip.z / clip.w, 0.0, 1.0);
+  fragColor = Lit(world.xyz, normalize(uNormalMat * n), false);
 }
 )";
 
@@ -89,43 +184,66 @@ glm::vec4 ToVec(const Color& c) {
 
 }  // namespace
 
+SceneDrawer::Program SceneDrawer::Link(const char* vertex, const std::string& fragment,
+                                       const std::string& name) {
+  const std::string source = std::string("#version 330 core\n") + kLightSource + fragment;
+  Program p;
+  p.id = BuildProgram(vertex, source.c_str(), name);
+  p.model = glGetUniformLocation(p.id, "uModel");
+  p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+  p.normal = glGetUniformLocation(p.id, "uNormalMat");
+  p.color = glGetUniformLocation(p.id, "uColor");
+  p.light = glGetUniformLocation(p.id, "uLightDir");
+  p.eye = glGetUniformLocation(p.id, "uEye");
+  p.twoSided = glGetUniformLocation(p.id, "uTwoSided");
+  p.eyeLocal = glGetUniformLocation(p.id, "uEyeLocal");
+  return p;
+}
+
+SceneDrawer::GpuMesh SceneDrawer::Upload(const MeshData& data) {
+  GpuMesh m;
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glGenBuffers(1, &m.ebo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+  glBindVertexArray(0);
+  m.count = static_cast<GLsizei>(data.indices.size());
+  m.twoSided = data.twoSided;
+  return m;
+}
+
 SceneDrawer::SceneDrawer() {
-  lit_ = BuildProgram(kLitVertex, kLitFragment, "lit");
+  const std::string ring = "#define MAJOR " + std::to_string(kTorusMajor) + "\n#define MINOR " +
+                           std::to_string(kTorusMinor) + "\n" + kRingHit;
+  programs_[0] = Link(kLitVertex, kLitFragment, "lit");
+  programs_[1] = Link(kTracedVertex, std::string(kBallHit) + kTracedFragment, "traced sphere");
+  programs_[2] = Link(kTracedVertex, std::string(kDomeHit) + kTracedFragment, "traced dome");
+  programs_[3] = Link(kTracedVertex, ring + kTracedFragment, "traced torus");
   sky_ = BuildProgram(kSkyVertex, kSkyFragment, "sky");
-  uModel_ = glGetUniformLocation(lit_, "uModel");
-  uViewProj_ = glGetUniformLocation(lit_, "uViewProj");
-  uNormal_ = glGetUniformLocation(lit_, "uNormalMat");
-  uColor_ = glGetUniformLocation(lit_, "uColor");
-  uLight_ = glGetUniformLocation(lit_, "uLightDir");
-  uEye_ = glGetUniformLocation(lit_, "uEye");
-  uTwoSided_ = glGetUniformLocation(lit_, "uTwoSided");
   uSkyTop_ = glGetUniformLocation(sky_, "uTop");
   uSkyBottom_ = glGetUniformLocation(sky_, "uBottom");
   glGenVertexArrays(1, &skyVao_);
 
   for (MeshKind kind : kKinds) {
-    const MeshData data = BuildMesh(kind);
     GpuMesh& m = meshes_[static_cast<std::size_t>(kind)];
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glGenBuffers(1, &m.ebo);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-    glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(data.indices.size());
-    m.twoSided = data.twoSided;
+    if (IsTraced(kind)) {
+      m = Upload(BuildHull(kind));
+      m.program = kind == MeshKind::Sphere ? 1 : kind == MeshKind::Dome ? 2 : 3;
+    } else {
+      m = Upload(BuildMesh(kind));
+    }
   }
 }
 
@@ -136,19 +254,28 @@ SceneDrawer::~SceneDrawer() {
     glDeleteVertexArrays(1, &m.vao);
   }
   glDeleteVertexArrays(1, &skyVao_);
-  glDeleteProgram(lit_);
+  for (auto& p : programs_) glDeleteProgram(p.id);
   glDeleteProgram(sky_);
 }
 
-void SceneDrawer::DrawItem(const Item& it) {
+void SceneDrawer::DrawItem(const Item& it, const Vec3& eye, int* bound) {
   const glm::mat3 m3(it.model);
   const float det = glm::determinant(m3);
   if (std::abs(det) < 1e-12f) return;  // squashed flat to nothing
+  const Program& p = programs_[static_cast<std::size_t>(it.mesh->program)];
+  if (*bound != it.mesh->program) {
+    glUseProgram(p.id);
+    *bound = it.mesh->program;
+  }
   const glm::mat3 normal = glm::transpose(glm::inverse(m3));
-  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
-  glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
-  glUniform4fv(uColor_, 1, glm::value_ptr(ToVec(it.color)));
-  glUniform1i(uTwoSided_, it.mesh->twoSided ? 1 : 0);
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(it.model));
+  glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4fv(p.color, 1, glm::value_ptr(ToVec(it.color)));
+  if (p.twoSided >= 0) glUniform1i(p.twoSided, it.mesh->twoSided ? 1 : 0);
+  if (p.eyeLocal >= 0) {
+    const Vec3 local(glm::inverse(it.model) * glm::vec4(eye, 1));
+    glUniform3fv(p.eyeLocal, 1, glm::value_ptr(local));
+  }
   if (it.mesh->twoSided) {
     glDisable(GL_CULL_FACE);
   } else {
@@ -206,10 +333,13 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  glUseProgram(lit_);
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj_));
-  glUniform3fv(uLight_, 1, glm::value_ptr(light));
-  glUniform3fv(uEye_, 1, glm::value_ptr(eye));
+  for (const Program& p : programs_) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform3fv(p.light, 1, glm::value_ptr(light));
+    glUniform3fv(p.eye, 1, glm::value_ptr(eye));
+  }
+  int bound = static_cast<int>(programs_.size()) - 1;
 
   std::vector<Item> opaque, blended;
   auto add = [&](const GpuMesh& mesh, const glm::mat4& model, const Color& c) {
@@ -259,14 +389,14 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   std::stable_sort(opaque.begin(), opaque.end(),
                    [](const Item& a, const Item& b) { return a.farthest < b.farthest; });
   glDisable(GL_BLEND);
-  for (const auto& it : opaque) DrawItem(it);
+  for (const auto& it : opaque) DrawItem(it, eye, &bound);
   if (!blended.empty()) {
     std::stable_sort(blended.begin(), blended.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const auto& it : blended) DrawItem(it);
+    for (const auto& it : blended) DrawItem(it, eye, &bound);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
