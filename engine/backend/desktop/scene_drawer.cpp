@@ -120,9 +120,11 @@ float Distance(vec3 p) {
 bool Hit(vec3 o, vec3 d, out vec3 p, out vec3 n) {
   float t = 0.0;
   float dist = Distance(o);
-  for (int i = 0; i < 12 && dist > 1e-4; ++i) {
+  for (int i = 0; i < 12 && dist > 2e-4; ++i) {
+    float next = Distance(o + (t + dist) * d);
+    if (next > dist) break;  // past its nearest approach: a miss, or a hit farther on
     t += dist;
-    dist = Distance(o + t * d);
+    dist = next;
   }
   if (dist > 2e-3) return false;
   p = o + t * d;
