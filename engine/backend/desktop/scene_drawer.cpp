@@ -144,8 +144,10 @@ void main() {
   vec3 p, n;
   if (!Hit(vLocal, normalize(vLocal - uEyeLocal), p, n)) discard;
   vec4 world = uModel * vec4(p, 1.0);
+#ifdef EXACT_DEPTH
   vec4 clip = uViewProj * world;
   gl_FragDepth = clamp(0.5 + 0.5 * clip.z / clip.w, 0.0, 1.0);
+#endif
   fragColor = Lit(world.xyz, normalize(uNormalMat * n), false);
 }
 )";
@@ -230,8 +232,13 @@ SceneDrawer::SceneDrawer() {
   const std::string ring = "#define MAJOR " + std::to_string(kTorusMajor) + "\n#define MINOR " +
                            std::to_string(kTorusMinor) + "\n" + kRingHit;
   programs_[0] = Link(kLitVertex, kLitFragment, "lit");
-  programs_[1] = Link(kTracedVertex, std::string(kBallHit) + kTracedFragment, "traced sphere");
-  programs_[2] = Link(kTracedVertex, std::string(kDomeHit) + kTracedFragment, "traced dome");
+  // A box hull lies far in front of a ball or dome: they write the depth of
+  // their surface. A ring keeps its hull's, which lies within a fiftieth of its
+  // size outside the tube: written depth turns off the software renderer's
+  // early depth test, and most of a ring in the game lies behind its cap.
+  const std::string exact = "#define EXACT_DEPTH\n";
+  programs_[1] = Link(kTracedVertex, exact + kBallHit + kTracedFragment, "traced sphere");
+  programs_[2] = Link(kTracedVertex, exact + kDomeHit + kTracedFragment, "traced dome");
   programs_[3] = Link(kTracedVertex, ring + kTracedFragment, "traced torus");
   sky_ = BuildProgram(kSkyVertex, kSkyFragment, "sky");
   uSkyTop_ = glGetUniformLocation(sky_, "uTop");

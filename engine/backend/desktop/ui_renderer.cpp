@@ -99,8 +99,9 @@ void UiRenderer::Render(const ImDrawData& data) {
 
   const float l = data.DisplayPos.x, r = l + data.DisplaySize.x;
   const float t = data.DisplayPos.y, b = t + data.DisplaySize.y;
-  const float projection[16] = {2 / (r - l),       0, 0, 0, 0, 2 / (t - b),       0, 0, 0, 0, -1, 0,
-                                (r + l) / (l - r), (t + b) / (b - t), 0, 1};
+  const float projection[16] = {2 / (r - l), 0, 0, 0,  0, 2 / (t - b),       0,
+                                0,           0, 0, -1, 0, (r + l) / (l - r), (t + b) / (b - t),
+                                0,           1};
   for (const Program* p : {&textured_, &flat_}) {
     glUseProgram(p->id);
     glUniformMatrix4fv(p->projection, 1, GL_FALSE, projection);
@@ -129,9 +130,10 @@ void UiRenderer::Render(const ImDrawData& data) {
       const float x0 = (cmd.ClipRect.x - off.x) * scale.x, y0 = (cmd.ClipRect.y - off.y) * scale.y;
       const float x1 = (cmd.ClipRect.z - off.x) * scale.x, y1 = (cmd.ClipRect.w - off.y) * scale.y;
       if (x1 <= x0 || y1 <= y0) continue;
-      glScissor(static_cast<GLint>(x0), static_cast<GLint>(fbh - y1),
-                static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
+      glScissor(static_cast<GLint>(x0), static_cast<GLint>(fbh - y1), static_cast<GLsizei>(x1 - x0),
+                static_cast<GLsizei>(y1 - y0));
+      glBindTexture(GL_TEXTURE_2D,
+                    static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
       const bool font = cmd.TextureId == ImGui::GetIO().Fonts->TexID;
       // Runs of flat triangles and of textured ones, in their order.
       const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
