@@ -160,7 +160,7 @@ void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
   vHeight = p.y * 0.5 + 0.5;
   vUv = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 0.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane
 }
 )";
 
@@ -304,28 +304,49 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   glViewport(0, 0, fbw, fbh);
   Camera* cam = engine.MainCamera();
   const Color clear = cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1};
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  // Sky.
+  // The sky covers every pixel that no opaque mesh does, so the colour needs
+  // no clearing under it; it is drawn after the opaque meshes, at the far
+  // plane, so that the pixels they cover fail the depth test before it is
+  // shaded.
+  bool sky = false;
+  Color top, bottom;
   if (engine.skyMaterial) {
     const Material& m = *engine.skyMaterial;
     const bool hasTop = m.HasColor("_Color"), hasBottom = m.HasColor("_Color2");
-    if (hasTop || hasBottom) {
-      const Color top = hasTop ? m.GetColor("_Color") : m.GetColor("_Color2");
-      const Color bottom = hasBottom ? m.GetColor("_Color2") : top;
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_CULL_FACE);
-      glDisable(GL_BLEND);
-      glUseProgram(sky_);
-      glUniform4fv(uSkyTop_, 1, glm::value_ptr(ToVec(top)));
-      glUniform4fv(uSkyBottom_, 1, glm::value_ptr(ToVec(bottom)));
-      glBindVertexArray(skyVao_);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
+    sky = hasTop || hasBottom;
+    if (sky) {
+      top = hasTop ? m.GetColor("_Color") : m.GetColor("_Color2");
+      bottom = hasBottom ? m.GetColor("_Color2") : top;
     }
   }
-  if (!cam) return;
+  auto drawSky = [&](bool behind) {
+    if (!sky) return;
+    if (behind) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(sky_);
+    glUniform4fv(uSkyTop_, 1, glm::value_ptr(ToVec(top)));
+    glUniform4fv(uSkyBottom_, 1, glm::value_ptr(ToVec(bottom)));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+  };
+
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cam) {
+    drawSky(false);
+    return;
+  }
 
   const float aspect = static_cast<float>(fbw) / static_cast<float>(fbh);
   const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)),
@@ -399,6 +420,10 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
                    [](const Item& a, const Item& b) { return a.farthest < b.farthest; });
   glDisable(GL_BLEND);
   for (const auto& it : opaque) DrawItem(it, eye, &bound);
+  if (sky) {
+    drawSky(true);
+    bound = -1;
+  }
   if (!blended.empty()) {
     std::stable_sort(blended.begin(), blended.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
