@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -33,41 +34,63 @@ void main() {
 // Soft diffuse light from above the camera's left shoulder, a glossy highlight
 // and a faint rim, so that round bubbles read as round.
 const char* kLightSource = R"(
-uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uEye;
-vec4 Lit(vec3 world, vec3 n, bool twoSided) {
+vec4 Lit(vec3 world, vec3 n, bool twoSided, vec4 color) {
   vec3 v = normalize(uEye - world);
   if (twoSided && dot(n, v) < 0.0) n = -n;
   float diff = max(dot(n, uLightDir), 0.0);
   vec3 h = normalize(uLightDir + v);
   float spec = pow(max(dot(n, h), 0.0), 48.0) * 0.45;
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
-  vec3 c = uColor.rgb * (0.4 + 0.6 * diff) + vec3(spec) + uColor.rgb * rim;
-  return vec4(min(c, vec3(1.0)), uColor.a);
+  vec3 c = color.rgb * (0.4 + 0.6 * diff) + vec3(spec) + color.rgb * rim;
+  return vec4(min(c, vec3(1.0)), color.a);
 }
 )";
 
 const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+uniform vec4 uColor;
 uniform int uTwoSided;
 out vec4 fragColor;
 void main() {
-  fragColor = Lit(vWorld, normalize(vNormal), uTwoSided != 0);
+  fragColor = Lit(vWorld, normalize(vNormal), uTwoSided != 0, uColor);
 }
 )";
 
 // The hull is rasterised; each fragment follows the ray from the eye through
 // its point on the hull, in the shape's own space, to the shape's surface.
+// Shapes of one kind are drawn together, each instance bringing its affine
+// model matrix and normal matrix (by rows), colour and the eye in its space.
 const char* kTracedVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 2) in vec4 iModelX;
+layout(location = 3) in vec4 iModelY;
+layout(location = 4) in vec4 iModelZ;
+layout(location = 5) in vec3 iNormalX;
+layout(location = 6) in vec3 iNormalY;
+layout(location = 7) in vec3 iNormalZ;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec3 iEyeLocal;
 uniform mat4 uViewProj;
 out vec3 vLocal;
+out vec3 vWorld;
+flat out vec3 vNormalX;
+flat out vec3 vNormalY;
+flat out vec3 vNormalZ;
+flat out vec4 vColor;
+flat out vec3 vEyeLocal;
 void main() {
+  vec4 p = vec4(aPos, 1.0);
   vLocal = aPos;
-  gl_Position = uViewProj * (uModel * vec4(aPos, 1.0));
+  vWorld = vec3(dot(iModelX, p), dot(iModelY, p), dot(iModelZ, p));
+  vNormalX = iNormalX;
+  vNormalY = iNormalY;
+  vNormalZ = iNormalZ;
+  vColor = iColor;
+  vEyeLocal = iEyeLocal;
+  gl_Position = uViewProj * vec4(vWorld, 1.0);
 }
 )";
 
@@ -133,22 +156,30 @@ bool Hit(vec3 o, vec3 d, out vec3 p, out vec3 n) {
 }
 )";
 
+// The model map is affine, so the hit's world position lies as far along
+// the world ray, in the ray's own measure, as it does in the shape's space.
 const char* kTracedFragment = R"(
 in vec3 vLocal;
-uniform mat4 uModel;
+in vec3 vWorld;
+flat in vec3 vNormalX;
+flat in vec3 vNormalY;
+flat in vec3 vNormalZ;
+flat in vec4 vColor;
+flat in vec3 vEyeLocal;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform vec3 uEyeLocal;
 out vec4 fragColor;
 void main() {
+  vec3 ray = vLocal - vEyeLocal;
+  float len = length(ray);
   vec3 p, n;
-  if (!Hit(vLocal, normalize(vLocal - uEyeLocal), p, n)) discard;
-  vec4 world = uModel * vec4(p, 1.0);
+  if (!Hit(vLocal, ray / len, p, n)) discard;
+  vec3 world = vWorld + (vWorld - uEye) * (dot(p - vLocal, ray) / (len * len));
 #ifdef EXACT_DEPTH
-  vec4 clip = uViewProj * world;
+  vec4 clip = uViewProj * vec4(world, 1.0);
   gl_FragDepth = clamp(0.5 + 0.5 * clip.z / clip.w, 0.0, 1.0);
 #endif
-  fragColor = Lit(world.xyz, normalize(uNormalMat * n), false);
+  vec3 normal = vec3(dot(vNormalX, n), dot(vNormalY, n), dot(vNormalZ, n));
+  fragColor = Lit(world, normalize(normal), false, vColor);
 }
 )";
 
@@ -200,7 +231,6 @@ SceneDrawer::Program SceneDrawer::Link(const char* vertex, const std::string& fr
   p.light = glGetUniformLocation(p.id, "uLightDir");
   p.eye = glGetUniformLocation(p.id, "uEye");
   p.twoSided = glGetUniformLocation(p.id, "uTwoSided");
-  p.eyeLocal = glGetUniformLocation(p.id, "uEyeLocal");
   return p;
 }
 
@@ -245,14 +275,30 @@ SceneDrawer::SceneDrawer() {
   uSkyBottom_ = glGetUniformLocation(sky_, "uBottom");
   glGenVertexArrays(1, &skyVao_);
 
+  glGenBuffers(1, &instanceVbo_);
   for (MeshKind kind : kKinds) {
     GpuMesh& m = meshes_[static_cast<std::size_t>(kind)];
-    if (IsTraced(kind)) {
-      m = Upload(BuildHull(kind));
-      m.program = kind == MeshKind::Sphere ? 1 : kind == MeshKind::Dome ? 2 : 3;
-    } else {
+    if (!IsTraced(kind)) {
       m = Upload(BuildMesh(kind));
+      continue;
     }
+    m = Upload(BuildHull(kind));
+    m.program = kind == MeshKind::Sphere ? 1 : kind == MeshKind::Dome ? 2 : 3;
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(offset));
+      glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint row = 0; row < 3; ++row) {
+      attribute(2 + row, 4, offsetof(Instance, model) + row * 4 * sizeof(float));
+      attribute(5 + row, 3, offsetof(Instance, normal) + row * 3 * sizeof(float));
+    }
+    attribute(8, 4, offsetof(Instance, color));
+    attribute(9, 3, offsetof(Instance, eye));
+    glBindVertexArray(0);
   }
 }
 
@@ -263,11 +309,46 @@ SceneDrawer::~SceneDrawer() {
     glDeleteVertexArrays(1, &m.vao);
   }
   glDeleteVertexArrays(1, &skyVao_);
+  glDeleteBuffers(1, &instanceVbo_);
   for (auto& p : programs_) glDeleteProgram(p.id);
   glDeleteProgram(sky_);
 }
 
-void SceneDrawer::DrawItem(const Item& it, const Vec3& eye, int* bound) {
+bool SceneDrawer::MakeInstance(const Item& it, const Vec3& eye, Instance* out, bool* mirrored) {
+  const glm::mat3 m3(it.model);
+  const float det = glm::determinant(m3);
+  if (std::abs(det) < 1e-12f) return false;
+  *mirrored = det < 0;
+  const glm::mat3 normal = glm::transpose(glm::inverse(m3));
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) out->model[r * 4 + c] = it.model[c][r];
+    for (int c = 0; c < 3; ++c) out->normal[r * 3 + c] = normal[c][r];
+  }
+  const glm::vec4 color = ToVec(it.color);
+  for (int k = 0; k < 4; ++k) out->color[k] = color[k];
+  const Vec3 local(glm::inverse(it.model) * glm::vec4(eye, 1));
+  for (int k = 0; k < 3; ++k) out->eye[k] = local[k];
+  return true;
+}
+
+void SceneDrawer::DrawTraced(const GpuMesh& mesh, bool mirrored, const Instance* first,
+                             std::size_t count, int* bound) {
+  if (count == 0) return;
+  if (*bound != mesh.program) {
+    glUseProgram(programs_[static_cast<std::size_t>(mesh.program)].id);
+    *bound = mesh.program;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), first,
+               GL_STREAM_DRAW);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);  // as in DrawItem
+  glBindVertexArray(mesh.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(count));
+}
+
+void SceneDrawer::DrawItem(const Item& it, int* bound) {
   const glm::mat3 m3(it.model);
   const float det = glm::determinant(m3);
   if (std::abs(det) < 1e-12f) return;  // squashed flat to nothing
@@ -280,11 +361,7 @@ void SceneDrawer::DrawItem(const Item& it, const Vec3& eye, int* bound) {
   glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(it.model));
   glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(normal));
   glUniform4fv(p.color, 1, glm::value_ptr(ToVec(it.color)));
-  if (p.twoSided >= 0) glUniform1i(p.twoSided, it.mesh->twoSided ? 1 : 0);
-  if (p.eyeLocal >= 0) {
-    const Vec3 local(glm::inverse(it.model) * glm::vec4(eye, 1));
-    glUniform3fv(p.eyeLocal, 1, glm::value_ptr(local));
-  }
+  glUniform1i(p.twoSided, it.mesh->twoSided ? 1 : 0);
   if (it.mesh->twoSided) {
     glDisable(GL_CULL_FACE);
   } else {
@@ -419,7 +496,25 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   std::stable_sort(opaque.begin(), opaque.end(),
                    [](const Item& a, const Item& b) { return a.farthest < b.farthest; });
   glDisable(GL_BLEND);
-  for (const auto& it : opaque) DrawItem(it, eye, &bound);
+  // The traced shapes come first, each kind in one draw (a software renderer
+  // spends more on starting a draw than on a traced shape's dozen triangles),
+  // kinds in the order of their nearest, near to far within a kind.
+  for (auto& g : groups_) g.clear();
+  std::vector<std::size_t> order;
+  for (const Item& it : opaque) {
+    if (it.mesh->program == 0) continue;
+    Instance inst;
+    bool mirrored = false;
+    if (!MakeInstance(it, eye, &inst, &mirrored)) continue;
+    const auto kind = static_cast<std::size_t>(it.mesh - meshes_.data());
+    const std::size_t g = kind * 2 + (mirrored ? 1 : 0);
+    if (groups_[g].empty()) order.push_back(g);
+    groups_[g].push_back(inst);
+  }
+  for (const std::size_t g : order)
+    DrawTraced(meshes_[g / 2], g % 2 == 1, groups_[g].data(), groups_[g].size(), &bound);
+  for (const auto& it : opaque)
+    if (it.mesh->program == 0) DrawItem(it, &bound);
   if (sky) {
     drawSky(true);
     bound = -1;
@@ -430,7 +525,15 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const auto& it : blended) DrawItem(it, eye, &bound);
+    for (const auto& it : blended) {
+      if (it.mesh->program == 0) {
+        DrawItem(it, &bound);
+        continue;
+      }
+      Instance inst;
+      bool mirrored = false;
+      if (MakeInstance(it, eye, &inst, &mirrored)) DrawTraced(*it.mesh, mirrored, &inst, 1, &bound);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

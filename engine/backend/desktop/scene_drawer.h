@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -43,8 +44,7 @@ class SceneDrawer {
   };
   struct Program {
     GLuint id = 0;
-    GLint model = -1, viewProj = -1, normal = -1, color = -1, light = -1, eye = -1, twoSided = -1,
-          eyeLocal = -1;
+    GLint model = -1, viewProj = -1, normal = -1, color = -1, light = -1, eye = -1, twoSided = -1;
   };
   struct Item {
     const GpuMesh* mesh;
@@ -53,13 +53,26 @@ class SceneDrawer {
     float depth;     // of its origin along the view
     float farthest;  // of its farthest possible point along the view
   };
+  // One traced shape as its draw reads it (see the traced vertex shader).
+  struct Instance {
+    float model[12];  // rows of the affine model matrix
+    float normal[9];  // rows of the normal matrix
+    float color[4];
+    float eye[3];  // the eye in the shape's space
+  };
   static Program Link(const char* vertex, const std::string& fragment, const std::string& name);
   static GpuMesh Upload(const MeshData& data);
-  void DrawItem(const Item& item, const Vec3& eye, int* bound);
+  // False for a transform squashed flat to nothing. Sets *mirrored when it
+  // turns the winding around.
+  static bool MakeInstance(const Item& item, const Vec3& eye, Instance* out, bool* mirrored);
+  void DrawItem(const Item& item, int* bound);
+  void DrawTraced(const GpuMesh& mesh, bool mirrored, const Instance* first, std::size_t count,
+                  int* bound);
 
   std::array<GpuMesh, 7> meshes_{};
   std::array<Program, 4> programs_{};
-  GLuint sky_ = 0, skyVao_ = 0;
+  GLuint sky_ = 0, skyVao_ = 0, instanceVbo_ = 0;
+  std::array<std::vector<Instance>, 14> groups_;  // by mesh kind and handedness
   GLint uSkyTop_ = -1, uSkyBottom_ = -1;
   glm::mat4 viewProj_{1};
 };

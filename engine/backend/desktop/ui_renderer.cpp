@@ -109,6 +109,7 @@ void UiRenderer::Render(const ImDrawData& data) {
   GLuint bound = flat_.id;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);  // not part of the vertex array's state
 
   const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
   const ImVec2 off = data.DisplayPos, scale = data.FramebufferScale;
