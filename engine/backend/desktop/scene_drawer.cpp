@@ -191,7 +191,7 @@ void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
   vHeight = p.y * 0.5 + 0.5;
   vUv = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane
+  gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
@@ -382,10 +382,7 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   Camera* cam = engine.MainCamera();
   const Color clear = cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1};
 
-  // The sky covers every pixel that no opaque mesh does, so the colour needs
-  // no clearing under it; it is drawn after the opaque meshes, at the far
-  // plane, so that the pixels they cover fail the depth test before it is
-  // shaded.
+  // The sky covers every pixel, so the colour needs no clearing under it.
   bool sky = false;
   Color top, bottom;
   if (engine.skyMaterial) {
@@ -397,15 +394,9 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
       bottom = hasBottom ? m.GetColor("_Color2") : top;
     }
   }
-  auto drawSky = [&](bool behind) {
+  auto drawSky = [&] {
     if (!sky) return;
-    if (behind) {
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LEQUAL);
-      glDepthMask(GL_FALSE);
-    } else {
-      glDisable(GL_DEPTH_TEST);
-    }
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(sky_);
@@ -413,17 +404,13 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
     glUniform4fv(uSkyBottom_, 1, glm::value_ptr(ToVec(bottom)));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
   };
 
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!cam) {
-    drawSky(false);
-    return;
-  }
+  drawSky();
+  if (!cam) return;
 
   const float aspect = static_cast<float>(fbw) / static_cast<float>(fbh);
   const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)),
@@ -515,10 +502,6 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
     DrawTraced(meshes_[g / 2], g % 2 == 1, groups_[g].data(), groups_[g].size(), &bound);
   for (const auto& it : opaque)
     if (it.mesh->program == 0) DrawItem(it, &bound);
-  if (sky) {
-    drawSky(true);
-    bound = -1;
-  }
   if (!blended.empty()) {
     std::stable_sort(blended.begin(), blended.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
