@@ -185,24 +185,21 @@ void main() {
 
 // One triangle over the whole screen; the gradient runs bottom to top.
 const char* kSkyVertex = R"(#version 330 core
-out float vHeight;
 out vec2 vUv;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vHeight = p.y * 0.5 + 0.5;
   vUv = p * 0.5 + 0.5;
   gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in float vHeight;
 in vec2 vUv;
 uniform vec4 uTop;
 uniform vec4 uBottom;
 out vec4 fragColor;
 void main() {
-  float t = smoothstep(0.0, 1.0, clamp(vHeight, 0.0, 1.0));
+  float t = smoothstep(0.0, 1.0, vUv.y);
   vec3 c = mix(uBottom.rgb, uTop.rgb, t);
   vec2 d = vUv - vec2(0.5);
   c *= 1.0 - 0.25 * dot(d, d);  // a light vignette
