@@ -260,9 +260,11 @@ SceneDrawer::SceneDrawer() {
                            std::to_string(kTorusMinor) + "\n" + kRingHit;
   programs_[0] = Link(kLitVertex, kLitFragment, "lit");
   // A box hull lies far in front of a ball or dome: they write the depth of
-  // their surface. A ring keeps its hull's, which lies within a fiftieth of its
-  // size outside the tube: written depth turns off the software renderer's
-  // early depth test, and most of a ring in the game lies behind its cap.
+  // their surface. A ring keeps its hull's, which lies less than three
+  // hundredths of its size outside the tube (where a cap meets its ring the
+  // edge moves by a pixel at most): written depth turns off the software
+  // renderer's early depth test, and most of a ring in the game lies behind
+  // its cap.
   const std::string exact = "#define EXACT_DEPTH\n";
   programs_[1] = Link(kTracedVertex, exact + kBallHit + kTracedFragment, "traced sphere");
   programs_[2] = Link(kTracedVertex, exact + kDomeHit + kTracedFragment, "traced dome");
