@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace engine::desktop {
 
@@ -154,7 +155,7 @@ MeshData QuadMesh() {
 
 MeshData Torus() {
   Builder b;
-  const float major = 0.35f, minor = 0.15f;
+  const float major = kTorusMajor, minor = kTorusMinor;
   const int rings = 32, sides = 16;
   for (int i = 0; i <= rings; ++i) {
     const float u = 2 * kPi * static_cast<float>(i) / rings;
@@ -175,7 +176,71 @@ MeshData Torus() {
   return b.Take();
 }
 
+// An axis-aligned box from lo to hi.
+MeshData Box(glm::vec3 lo, glm::vec3 hi) {
+  Builder b;
+  const glm::vec3 mid = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+  const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (int k = 0; k < 3; ++k)
+    for (float s : {-1.0f, 1.0f}) {
+      const glm::vec3 n = axes[k] * s;
+      const glm::vec3 u = axes[(k + 1) % 3] * half, v = axes[(k + 2) % 3] * half;
+      const glm::vec3 c = mid + n * half;
+      b.Quad(b.Vertex(c - u - v, n), b.Vertex(c + u - v, n), b.Vertex(c + u + v, n),
+             b.Vertex(c - u + v, n));
+    }
+  return b.Take();
+}
+
+// Between two of its rings the hull's cross-section is the ring's section
+// pulled toward the axis by up to cos(pi / rings). The rings' section is
+// therefore drawn around a circle that holds both the tube's section and that
+// section pushed out by 1 / cos(pi / rings), and circumscribes it.
+MeshData TorusHull() {
+  Builder b;
+  const int rings = 16, sides = 8;
+  const float shrink = std::cos(kPi / rings);
+  const float centre = kTorusMajor * (1 + 1 / shrink) * 0.5f;
+  const float radius =
+      (kTorusMinor / shrink + kTorusMajor * (1 / shrink - 1) * 0.5f) / std::cos(kPi / sides);
+  for (int i = 0; i <= rings; ++i) {
+    const float u = 2 * kPi * static_cast<float>(i) / rings;
+    const glm::vec3 out(std::cos(u), 0, std::sin(u));
+    for (int j = 0; j <= sides; ++j) {
+      const float v = 2 * kPi * static_cast<float>(j) / sides;
+      const glm::vec3 n = out * std::cos(v) + glm::vec3(0, std::sin(v), 0);
+      b.Vertex(out * centre + n * radius, n);
+    }
+  }
+  const std::uint32_t row = sides + 1;
+  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rings); ++i)
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(sides); ++j) {
+      const std::uint32_t a = i * row + j;
+      b.Quad(a, a + row, a + row + 1, a + 1);
+    }
+  return b.Take();
+}
+
 }  // namespace
+
+bool IsTraced(MeshKind kind) {
+  return kind == MeshKind::Sphere || kind == MeshKind::Dome || kind == MeshKind::Torus;
+}
+
+MeshData BuildHull(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::Sphere:
+      return Box(glm::vec3(-0.5f), glm::vec3(0.5f));
+    case MeshKind::Dome:
+      return Box({-0.5f, 0, -0.5f}, glm::vec3(0.5f));
+    case MeshKind::Torus:
+      return TorusHull();
+    default:
+      break;
+  }
+  throw std::invalid_argument("mesh kind " + std::to_string(static_cast<int>(kind)) +
+                              " is not traced");
+}
 
 MeshData BuildMesh(MeshKind kind) {
   switch (kind) {

@@ -38,4 +38,20 @@ struct MeshData {
 
 MeshData BuildMesh(MeshKind kind);
 
+// The round shapes (Sphere, Dome, Torus) are drawn by following each pixel's
+// ray into their exact surface, not from their meshes: a software renderer
+// spends most of a frame setting up the small triangles of round meshes, and
+// the true surface needs a dozen. What is rasterised is the shape's hull, a
+// closed mesh that holds the whole shape and stays close to it, so that the
+// rays start near their hit:
+//   Sphere    the unit cube.
+//   Dome      the box of its extent (0 <= y <= 0.5).
+//   Torus     a coarse ring of 16 by 8 faces drawn around the tube.
+bool IsTraced(MeshKind kind);
+MeshData BuildHull(MeshKind kind);  // throws std::invalid_argument unless IsTraced
+
+// The torus's proportions, which its tracing shares.
+inline constexpr float kTorusMajor = 0.35f;  // centre of the tube
+inline constexpr float kTorusMinor = 0.15f;  // radius of the tube
+
 }  // namespace engine::desktop

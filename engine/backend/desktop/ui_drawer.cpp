@@ -138,6 +138,7 @@ UiDrawer::UiDrawer(float pixelRatio)
   ImGui_ImplOpenGL3_Init("#version 330 core");
   // Now, not lazily at the first frame: a rebuilt atlas replaces this texture.
   ImGui_ImplOpenGL3_CreateDeviceObjects();
+  renderer_ = std::make_unique<UiRenderer>();
 }
 
 void UiDrawer::BuildFonts() {
@@ -195,6 +196,7 @@ void UiDrawer::NoteTexts(Engine& engine, const Layout& layout) {
 }
 
 UiDrawer::~UiDrawer() {
+  renderer_.reset();
   for (auto& [path, t] : textures_) glDeleteTextures(1, &t.id);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext();
@@ -382,7 +384,7 @@ void UiDrawer::Draw(Engine& engine, const Layout& layout, const UiPointer& ptr, 
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(w, h), ToU32(f.color));
   if (ModalOverlay* top = engine.overlays().Top()) DrawOverlay(*top, w, h, scale);
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  renderer_->Render(*ImGui::GetDrawData());
 }
 
 }  // namespace engine::desktop

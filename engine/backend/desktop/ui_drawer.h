@@ -3,11 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/desktop/glyphs.h"
 #include "engine/backend/desktop/ui_layout.h"
+#include "engine/backend/desktop/ui_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/ui.h"
 #include "imgui.h"
@@ -61,6 +63,7 @@ class UiDrawer {
     int w = 0, h = 0;
   };
   std::map<std::string, Tex> textures_;
+  std::unique_ptr<UiRenderer> renderer_;
   struct FontRanges {
     std::vector<ImWchar> all, extra;  // extra: the fallback font's share
   };
