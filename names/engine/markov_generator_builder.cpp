@@ -23,7 +23,9 @@ std::int32_t AddOne(std::int32_t count) {
 
 }  // namespace
 
-class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public detail::IWordView {
+// The word view first: a part calls it on every word, and as the first base it needs no
+// adjusting thunk.
+class MarkovGeneratorBuilder::MarkovGenerator final : public detail::IWordView, public IGenerator {
  public:
   MarkovGenerator(std::shared_ptr<IRandom> random, detail::MarkovChain chain, bool lowerResults)
       : m_random(std::move(random)),
@@ -32,7 +34,7 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public 
         m_lowerResults(lowerResults) {}
 
   std::u16string Generate() override {
-    return std::u16string(NextFitting(0, std::numeric_limits<std::int64_t>::max(), 1));
+    return detail::StringOf(NextFitting(0, std::numeric_limits<std::int64_t>::max(), 1));
   }
 
   std::u16string_view NextFitting(std::int64_t shortest, std::int64_t limit,
@@ -58,11 +60,9 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public 
         if (fits()) break;
       }
     }
-    // Lower-casing keeps the length, so the text that fits still fits.
-    if (m_lowerResults) {
-      m_lowered = detail::ToLowerInvariant(m_text.View());
-      return m_lowered;
-    }
+    // Lower-casing keeps the length, so the text that fits still fits. It goes back into the
+    // buffer, which keeps the view's room to read past its end.
+    if (m_lowerResults) m_text.Assign(detail::ToLowerInvariant(m_text.View()));
     return m_text.View();
   }
 
@@ -73,7 +73,6 @@ class MarkovGeneratorBuilder::MarkovGenerator final : public IGenerator, public 
   detail::MarkovChain m_chain;
   bool m_lowerResults;
   detail::TextBuffer m_text;
-  std::u16string m_lowered;
 };
 
 MarkovGeneratorBuilder::MarkovGeneratorBuilder(std::int32_t order, std::shared_ptr<IRandom> random,

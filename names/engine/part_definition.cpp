@@ -63,6 +63,19 @@ std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& rand
         detail::DrawIndex(*random, 2, "a mode") == 0 ? Scripts::Mode::Markov : Scripts::Mode::Item;
   }
 
+  // A learnt Markov generator that shows its words: the usual call, which then looks nothing
+  // else up. A name's setup lies between two walks, so every step saved here shows.
+  if (mode == Scripts::Mode::Markov) {
+    if (detail::IWordView* view = m_views[list]) {
+      return detail::StringOf(
+          view->NextFitting(3, m_maxLength.value_or(kDefaultMaxLength), kAttempts));
+    }
+  }
+  return GenerateWith(mode, list, random);
+}
+
+std::u16string PartDefinition::GenerateWith(Scripts::Mode mode, std::size_t list,
+                                            const std::shared_ptr<IRandom>& random) {
   const std::unique_ptr<Generators::IGenerator>& cached =
       m_generators[list * 2 + (mode == Scripts::Mode::Markov ? 0 : 1)];
   Generators::IGenerator& generator = cached ? *cached : CachedGenerator(mode, list, random);
@@ -71,7 +84,7 @@ std::u16string PartDefinition::GeneratePart(const std::shared_ptr<IRandom>& rand
   const std::int32_t limit = m_maxLength.value_or(kDefaultMaxLength);
   if (detail::IWordView* view = m_views[list]) {
     // The same attempts without making a string of each word that is thrown away.
-    return std::u16string(view->NextFitting(3, limit, kAttempts));
+    return detail::StringOf(view->NextFitting(3, limit, kAttempts));
   }
   std::u16string word;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {

@@ -62,6 +62,9 @@ class PartDefinition {
   static constexpr std::int32_t kDefaultMarkovOrder = 2;
   static constexpr int kAttempts = 10;
 
+  // The word from the cached generator of (mode, list), learning it first if need be.
+  std::u16string GenerateWith(Scripts::Mode mode, std::size_t list,
+                              const std::shared_ptr<IRandom>& random);
   Generators::IGenerator& CachedGenerator(Scripts::Mode mode, std::size_t list,
                                           const std::shared_ptr<IRandom>& random);
 

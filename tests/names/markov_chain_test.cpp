@@ -320,5 +320,22 @@ TEST(NamesMarkovChain, WeightsOffTheGridAreSubtractedAsWritten) {
   EXPECT_EQ(detail::SubtractionDraw(weights, 0.75), 2U);
 }
 
+// A word's string is copied in fixed blocks and then cut: it must hold exactly the word at
+// every length around the block sizes, over a buffer that still holds a longer earlier text.
+TEST(NamesWordView, StringsHoldExactlyTheTextAtEveryLength) {
+  detail::TextBuffer buffer;
+  std::u16string longer;
+  for (char16_t unit = u'A'; unit < u'A' + 40; ++unit) longer.push_back(unit);
+  for (std::size_t length = 0; length <= 33; ++length) {
+    buffer.Assign(longer);
+    std::u16string word;
+    for (std::size_t i = 0; i < length; ++i) word.push_back(static_cast<char16_t>(u'a' + i % 26));
+    buffer.Assign(word);
+    const std::u16string made = detail::StringOf(buffer.View());
+    EXPECT_EQ(made, word) << length;
+    EXPECT_EQ(made.c_str()[length], u'\0') << length;
+  }
+}
+
 }  // namespace
 }  // namespace Wordloom::Scripts

@@ -123,5 +123,25 @@ TEST(NamesOrderedMap, KeepsFirstAdditionOrderPastTheIndexThreshold) {
   EXPECT_EQ(map.EntryAt(map.size() - 1).first, u"new");
 }
 
+// Keys are compared in blocks of four units and then unit by unit: a difference in any unit
+// of any block or of the tail, or in the length alone, must keep two keys apart.
+TEST(NamesOrderedMap, KeysDifferingInAnyOneUnitStayApart) {
+  const detail::TextEqual equal;
+  for (std::size_t length = 0; length <= 10; ++length) {
+    std::u16string key;
+    for (std::size_t i = 0; i < length; ++i) key.push_back(static_cast<char16_t>(u'a' + i));
+    EXPECT_TRUE(equal(key, std::u16string(key))) << length;
+    EXPECT_FALSE(equal(key, key + u'a')) << length;
+    for (std::size_t i = 0; i < length; ++i) {
+      for (const char16_t other : {u'A', static_cast<char16_t>(key[i] + 0x100)}) {
+        std::u16string changed = key;
+        changed[i] = other;
+        EXPECT_FALSE(equal(key, changed)) << length << " at " << i;
+        EXPECT_FALSE(equal(changed, key)) << length << " at " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Wordloom::Scripts

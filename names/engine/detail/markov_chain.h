@@ -41,8 +41,9 @@ class MarkovChain {
   // Writes one walk's text into `text`. `draw()` gives a count of 2^-53 steps
   // (std::uint64_t, only when OnGrid) or a real (double) for each weighted draw. `draw` is
   // taken and given back by value, so that a generator state inside it can live in registers.
+  // Always inline: as a call, the generator state inside `draw` would go through memory.
   template <class Draw>
-  Draw Walk(Draw draw, TextBuffer& text) const {
+  [[gnu::always_inline]] Draw Walk(Draw draw, TextBuffer& text) const {
     const std::size_t start = StartOf(draw());
     text.Clear();
     text.Append(m_startUnits.data() + m_startText[start],

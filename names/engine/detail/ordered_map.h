@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -33,13 +34,22 @@ struct KeyTraits {
   using Equal = std::equal_to<Key>;
 };
 
-// Compares text keys and views for equality only, unit for unit: keys are short, and
-// operator== goes through an ordering comparison.
+// Compares text keys and views for equality only, four units at a time and then unit for
+// unit: keys are short, a call to memcmp costs more than the comparison, and operator== goes
+// through an ordering comparison. A part looks its list's key up on every word.
 struct TextEqual {
   using is_transparent = void;
   bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    std::size_t i = 0;
+    for (; i + 4 <= a.size(); i += 4) {
+      std::uint64_t x = 0;
+      std::uint64_t y = 0;
+      std::memcpy(&x, a.data() + i, sizeof x);
+      std::memcpy(&y, b.data() + i, sizeof y);
+      if (x != y) return false;
+    }
+    for (; i < a.size(); ++i) {
       if (a[i] != b[i]) return false;
     }
     return true;
