@@ -79,7 +79,7 @@ class TextBuffer {
 // then cut to length: a few moves, where a copy of the exact length is a call that branches on
 // it and mispredicts as often as word lengths cross its steps. 7 units fit in the string
 // itself (without a heap block), 15 in the smallest heap block the allocator hands out.
-inline std::u16string StringOf(std::u16string_view text) {
+[[gnu::always_inline]] inline std::u16string StringOf(std::u16string_view text) {
   static_assert(IWordView::kReadableUnits >= 15);
   // One string from start to end, so that it is built in the caller's place.
   std::u16string string;
