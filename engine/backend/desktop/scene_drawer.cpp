@@ -409,6 +409,10 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   glDepthMask(GL_TRUE);
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   drawSky();
+  // A software renderer fills what it was given only when told to go: handed
+  // over now, the sky is filled by its threads while the shapes are set up
+  // here, and the shapes while the screen's controls are laid out after.
+  glFlush();
   if (!cam) return;
 
   const float aspect = static_cast<float>(fbw) / static_cast<float>(fbh);
@@ -522,6 +526,7 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  glFlush();
 }
 
 }  // namespace engine::desktop
