@@ -41,8 +41,17 @@ vec4 Lit(vec3 world, vec3 n, bool twoSided, vec4 color) {
   if (twoSided && dot(n, v) < 0.0) n = -n;
   float diff = max(dot(n, uLightDir), 0.0);
   vec3 h = normalize(uLightDir + v);
-  float spec = pow(max(dot(n, h), 0.0), 48.0) * 0.45;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
+  // Whole powers by multiplying: a software renderer's pow() is a logarithm
+  // and an exponential, several times the work.
+  float s3 = max(dot(n, h), 0.0);
+  s3 = s3 * s3 * s3;
+  float s12 = s3 * s3;
+  s12 *= s12;
+  float s48 = s12 * s12;
+  s48 *= s48;
+  float spec = s48 * 0.45;
+  float r = 1.0 - max(dot(n, v), 0.0);
+  float rim = r * r * r * 0.2;
   vec3 c = color.rgb * (0.4 + 0.6 * diff) + vec3(spec) + color.rgb * rim;
   return vec4(min(c, vec3(1.0)), color.a);
 }
@@ -409,6 +418,10 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   glDepthMask(GL_TRUE);
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   drawSky();
+  // A software renderer fills what it was given only when told to go: handed
+  // over now, the sky is filled by its threads while the shapes are set up
+  // here, and the shapes while the screen's controls are laid out after.
+  glFlush();
   if (!cam) return;
 
   const float aspect = static_cast<float>(fbw) / static_cast<float>(fbh);
@@ -522,6 +535,7 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  glFlush();
 }
 
 }  // namespace engine::desktop

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/imgui_impl_opengl3.h"
+#include "engine/backend/desktop/convex_fill.h"
 #include "engine/backend/desktop/text_fit.h"
 #include "engine/core/log.h"
 #include "engine/core/ui.h"
@@ -97,6 +98,40 @@ void BoxText(ImDrawList* dl, ImFont* font, float size, const std::string& text, 
     dl->AddText(font, fit.size, ImVec2(x, y), color, b, e);
     y += lineH;
   }
+}
+
+// Runs `add`, which puts one convex shape on the list, and cuts its fill into
+// compact triangles (convex_fill.h). ImGui lays a convex fill out as a fan from
+// its first corner, each corner followed by its soft edge's outer vertex when
+// edges are smoothed; what is not laid out so stays as it is.
+template <class Add>
+void AddCompact(ImDrawList* dl, Add&& add) {
+  const int idx0 = dl->IdxBuffer.Size, vtx0 = dl->VtxBuffer.Size;
+  add();
+  const int idxN = dl->IdxBuffer.Size - idx0, vtxN = dl->VtxBuffer.Size - vtx0;
+  int n = 0, stride = 0;
+  if (vtxN % 2 == 0 && idxN == (vtxN / 2 - 2) * 3 + vtxN * 3) {
+    n = vtxN / 2;
+    stride = 2;
+  } else if (idxN == (vtxN - 2) * 3) {
+    n = vtxN;
+    stride = 1;
+  }
+  if (n <= 4) return;  // a box is two triangles either way
+  ImDrawIdx* idx = dl->IdxBuffer.Data + idx0;
+  const unsigned base = idx[0];
+  for (int i = 0; i < n - 2; ++i)
+    if (idx[3 * i] != base || idx[3 * i + 1] != base + static_cast<unsigned>(stride * (i + 1)) ||
+        idx[3 * i + 2] != base + static_cast<unsigned>(stride * (i + 2)))
+      return;
+  std::vector<glm::vec2> corners(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const ImVec2 p = dl->VtxBuffer.Data[vtx0 + stride * k].pos;
+    corners[static_cast<std::size_t>(k)] = {p.x, p.y};
+  }
+  const std::vector<std::uint32_t> cut = CompactTriangles(corners);
+  for (std::size_t i = 0; i < cut.size(); ++i)
+    idx[i] = static_cast<ImDrawIdx>(base + static_cast<unsigned>(stride) * cut[i]);
 }
 
 }  // namespace
@@ -247,17 +282,23 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
     if (hovered) body = Shade(body, 0.10f);
     if (pressed) body = Shade(b->background, -0.12f);
     // Drop shadow, body, a darker rim, a glossy upper half.
-    dl->AddRectFilled(ImVec2(p0.x, p0.y + 5 * scale), ImVec2(p1.x, p1.y + 5 * scale),
-                      ToU32(Color{0, 0, 0, 0.30f * body.a}), rounding);
+    AddCompact(dl, [&] {
+      dl->AddRectFilled(ImVec2(p0.x, p0.y + 5 * scale), ImVec2(p1.x, p1.y + 5 * scale),
+                        ToU32(Color{0, 0, 0, 0.30f * body.a}), rounding);
+    });
     const ImVec2 q0(p0.x, p0.y + lift), q1(p1.x, p1.y + lift);
-    dl->AddRectFilled(q0, q1, ToU32(Shade(body, -0.25f)), rounding);
+    AddCompact(dl, [&] { dl->AddRectFilled(q0, q1, ToU32(Shade(body, -0.25f)), rounding); });
     const float rim = std::max(2.0f, 3 * scale);
-    dl->AddRectFilled(ImVec2(q0.x + rim, q0.y + rim), ImVec2(q1.x - rim, q1.y - rim), ToU32(body),
-                      std::max(0.0f, rounding - rim));
-    dl->AddRectFilled(ImVec2(q0.x + rim * 2, q0.y + rim * 1.5f),
-                      ImVec2(q1.x - rim * 2, q0.y + r.h * 0.48f),
-                      ToU32(Color{1, 1, 1, 0.16f * body.a}), std::max(0.0f, rounding - rim * 2),
-                      ImDrawFlags_RoundCornersTop);
+    AddCompact(dl, [&] {
+      dl->AddRectFilled(ImVec2(q0.x + rim, q0.y + rim), ImVec2(q1.x - rim, q1.y - rim), ToU32(body),
+                        std::max(0.0f, rounding - rim));
+    });
+    AddCompact(dl, [&] {
+      dl->AddRectFilled(ImVec2(q0.x + rim * 2, q0.y + rim * 1.5f),
+                        ImVec2(q1.x - rim * 2, q0.y + r.h * 0.48f),
+                        ToU32(Color{1, 1, 1, 0.16f * body.a}), std::max(0.0f, rounding - rim * 2),
+                        ImDrawFlags_RoundCornersTop);
+    });
     PixelRect box = TextBoxOf(*c, r, scale);
     box.y += lift;
     BoxText(dl, bold_, fontPx, b->caption, box, TextLabel::Align::Center, ToU32(c->color), true,
@@ -269,11 +310,18 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
     const float tw = th * kToggleAspect;
     const ImVec2 t0(r.x, r.y + (r.h - th) * 0.5f), t1(r.x + tw, t0.y + th);
     const Color track = t->isOn ? Color{0.30f, 0.78f, 0.42f, 1} : Color{0.55f, 0.58f, 0.64f, 1};
-    dl->AddRectFilled(t0, t1, ToU32(ptr.hovered == c ? Shade(track, 0.1f) : track), th * 0.5f);
+    AddCompact(dl, [&] {
+      dl->AddRectFilled(t0, t1, ToU32(ptr.hovered == c ? Shade(track, 0.1f) : track), th * 0.5f);
+    });
     const float kr = th * 0.5f - 3 * scale;
     const float kx = t->isOn ? t1.x - th * 0.5f : t0.x + th * 0.5f;
-    dl->AddCircleFilled(ImVec2(kx, t0.y + th * 0.5f + 1.5f * scale), kr, IM_COL32(0, 0, 0, 60), 32);
-    dl->AddCircleFilled(ImVec2(kx, t0.y + th * 0.5f), kr, IM_COL32(255, 255, 255, 255), 32);
+    AddCompact(dl, [&] {
+      dl->AddCircleFilled(ImVec2(kx, t0.y + th * 0.5f + 1.5f * scale), kr, IM_COL32(0, 0, 0, 60),
+                          32);
+    });
+    AddCompact(dl, [&] {
+      dl->AddCircleFilled(ImVec2(kx, t0.y + th * 0.5f), kr, IM_COL32(255, 255, 255, 255), 32);
+    });
     const PixelRect box = TextBoxOf(*c, r, scale);
     BoxText(dl, regular_, fontPx, t->caption, box, TextLabel::Align::Left, ToU32(c->color), true,
             scale);
@@ -281,7 +329,7 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
   }
   if (auto* in = dynamic_cast<TextInput*>(c)) {
     const float rounding = std::min(r.h * 0.3f, 18 * scale);
-    dl->AddRectFilled(p0, p1, IM_COL32(10, 14, 30, 110), rounding);
+    AddCompact(dl, [&] { dl->AddRectFilled(p0, p1, IM_COL32(10, 14, 30, 110), rounding); });
     const Color border = in->focused ? Color{1.0f, 0.85f, 0.3f, 1} : Color{1, 1, 1, 0.55f};
     dl->AddRect(p0, p1, ToU32(border), rounding, 0, std::max(2.0f, 3 * scale));
     const PixelRect box = TextBoxOf(*c, r, scale);
@@ -313,13 +361,18 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
       const float k = std::min(r.w / static_cast<float>(tw), r.h / static_cast<float>(th));
       const float w = static_cast<float>(tw) * k, h = static_cast<float>(th) * k;
       const ImVec2 a(r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f), z(a.x + w, a.y + h);
-      dl->AddRectFilled(ImVec2(a.x + 2 * scale, a.y + 3 * scale),
-                        ImVec2(z.x + 2 * scale, z.y + 3 * scale),
-                        IM_COL32(0, 0, 0, static_cast<int>(70 * tint.a)), 4 * scale);
-      dl->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)), a, z,
-                          ImVec2(0, 0), ImVec2(1, 1), ToU32(tint), 4 * scale);
+      AddCompact(dl, [&] {
+        dl->AddRectFilled(ImVec2(a.x + 2 * scale, a.y + 3 * scale),
+                          ImVec2(z.x + 2 * scale, z.y + 3 * scale),
+                          IM_COL32(0, 0, 0, static_cast<int>(70 * tint.a)), 4 * scale);
+      });
+      AddCompact(dl, [&] {
+        dl->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)), a, z,
+                            ImVec2(0, 0), ImVec2(1, 1), ToU32(tint), 4 * scale);
+      });
     } else {
-      dl->AddRectFilled(p0, p1, ToU32(tint), std::min(r.h * 0.2f, 12 * scale));
+      AddCompact(dl,
+                 [&] { dl->AddRectFilled(p0, p1, ToU32(tint), std::min(r.h * 0.2f, 12 * scale)); });
     }
     return;
   }
@@ -334,9 +387,11 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
     const bool backdrop = r.w >= screen.x * 0.98f && r.h >= screen.y * 0.98f;
     const float rounding = backdrop ? 0.0f : std::min({r.w * 0.06f, r.h * 0.06f, 28 * scale});
     if (c->color.a > 0.5f && !backdrop)
-      dl->AddRectFilled(ImVec2(p0.x, p0.y + 6 * scale), ImVec2(p1.x, p1.y + 6 * scale),
-                        IM_COL32(0, 0, 0, 50), rounding);
-    dl->AddRectFilled(p0, p1, ToU32(c->color), rounding);
+      AddCompact(dl, [&] {
+        dl->AddRectFilled(ImVec2(p0.x, p0.y + 6 * scale), ImVec2(p1.x, p1.y + 6 * scale),
+                          IM_COL32(0, 0, 0, 50), rounding);
+      });
+    AddCompact(dl, [&] { dl->AddRectFilled(p0, p1, ToU32(c->color), rounding); });
     return;
   }
 }
