@@ -43,13 +43,12 @@ vec4 Lit(vec3 world, vec3 n, bool twoSided, vec4 color) {
   vec3 h = normalize(uLightDir + v);
   // Whole powers by multiplying: a software renderer's pow() is a logarithm
   // and an exponential, several times the work.
-  float s3 = max(dot(n, h), 0.0);
-  s3 = s3 * s3 * s3;
-  float s12 = s3 * s3;
-  s12 *= s12;
-  float s48 = s12 * s12;
-  s48 *= s48;
-  float spec = s48 * 0.45;
+  float s = max(dot(n, h), 0.0);
+  float s3 = s * s * s;
+  float s6 = s3 * s3;
+  float s12 = s6 * s6;
+  float s24 = s12 * s12;
+  float spec = s24 * s24 * 0.45;
   float r = 1.0 - max(dot(n, v), 0.0);
   float rim = r * r * r * 0.2;
   vec3 c = color.rgb * (0.4 + 0.6 * diff) + vec3(spec) + color.rgb * rim;
