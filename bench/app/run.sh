@@ -33,8 +33,8 @@ key Return
 click Button Flag Select
 waitfor Button Play
 wait 30
-measureempty 600
-measure 600
+measureempty 1200
+measure 1200
 click Button Play
 click Button Help Play
 waitlog NEW TURN:

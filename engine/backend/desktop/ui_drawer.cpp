@@ -228,6 +228,7 @@ void UiDrawer::NoteTexts(Engine& engine, const Layout& layout) {
   BuildFonts();
   ImGui_ImplOpenGL3_DestroyFontsTexture();
   ImGui_ImplOpenGL3_CreateFontsTexture();
+  renderer_->Forget();
 }
 
 UiDrawer::~UiDrawer() {
