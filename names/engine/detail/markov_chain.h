@@ -111,14 +111,17 @@ class MarkovChain {
   }
   static Cursor StepOf(const std::uint64_t* words, Cursor at, std::uint64_t drawn) {
     const unsigned char* const run = reinterpret_cast<const unsigned char*>(words) + OffsetOf(at);
-    const std::size_t bucket = drawn >> ShiftOf(at);
+    // -(bucket + 1), that is ~bucket, from the draw's complement: the draw does not wait for
+    // the cursor, so only the shift lies between one step's cursor and the next one's reads.
+    // The draw is below 2^53, so its complement is negative and shifts in ones.
+    const std::ptrdiff_t back = static_cast<std::ptrdiff_t>(~drawn) >> ShiftOf(at);
     std::size_t place = 0;
     if ((at & kWide) != 0) [[unlikely]] {
       std::uint16_t position = 0;
-      std::memcpy(&position, run - 2 * (bucket + 1), sizeof position);
+      std::memcpy(&position, run + 2 * back, sizeof position);
       place = 2 * std::size_t{position};
     } else {
-      place = *(run - (bucket + 1));
+      place = run[back];
     }
     // The usual step (no boundary in the bucket) reads its target straight from the guide's
     // answer.
