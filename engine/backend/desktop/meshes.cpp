@@ -33,6 +33,16 @@ class Builder {
     Triangle(a, b, c);
     Triangle(a, c, d);
   }
+  // The cells of a grid of (rows + 1) x (columns + 1) vertices added row by row
+  // from `base`.
+  void Grid(std::uint32_t base, int rows, int columns) {
+    const auto row = static_cast<std::uint32_t>(columns + 1);
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rows); ++i)
+      for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(columns); ++j) {
+        const std::uint32_t a = base + i * row + j;
+        Quad(a, a + row, a + row + 1, a + 1);
+      }
+  }
   // A flat fan at height y facing `up` (+1 or -1), radius r.
   void Cap(float y, float r, float up, int segments) {
     const glm::vec3 n(0, up, 0);
@@ -72,13 +82,7 @@ void SphereBand(Builder& b, float r, float theta0, float theta1, int stacks, int
       b.Vertex(n * r, n);
     }
   }
-  const auto row = static_cast<std::uint32_t>(slices + 1);
-  for (int i = 0; i < stacks; ++i)
-    for (int j = 0; j < slices; ++j) {
-      const std::uint32_t a =
-          base + static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
-      b.Quad(a, a + row, a + row + 1, a + 1);
-    }
+  b.Grid(base, stacks, slices);
 }
 
 MeshData Sphere() {
@@ -112,18 +116,24 @@ MeshData Cylinder() {
   return b.Take();
 }
 
-MeshData Cube() {
+// An axis-aligned box from lo to hi.
+MeshData Box(glm::vec3 lo, glm::vec3 hi) {
   Builder b;
+  const glm::vec3 mid = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
   const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   for (int k = 0; k < 3; ++k)
     for (float s : {-1.0f, 1.0f}) {
       const glm::vec3 n = axes[k] * s;
-      const glm::vec3 u = axes[(k + 1) % 3] * 0.5f, v = axes[(k + 2) % 3] * 0.5f;
-      const glm::vec3 c = n * 0.5f;
+      const glm::vec3 u = axes[(k + 1) % 3] * half, v = axes[(k + 2) % 3] * half;
+      const glm::vec3 c = mid + n * half;
       b.Quad(b.Vertex(c - u - v, n), b.Vertex(c + u - v, n), b.Vertex(c + u + v, n),
              b.Vertex(c - u + v, n));
     }
   return b.Take();
+}
+
+MeshData Cube() {
+  return Box(glm::vec3(-0.5f), glm::vec3(0.5f));
 }
 
 MeshData Disc() {
@@ -167,28 +177,7 @@ MeshData Torus() {
       b.Vertex(centre + n * minor, n);
     }
   }
-  const std::uint32_t row = sides + 1;
-  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rings); ++i)
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(sides); ++j) {
-      const std::uint32_t a = i * row + j;
-      b.Quad(a, a + row, a + row + 1, a + 1);
-    }
-  return b.Take();
-}
-
-// An axis-aligned box from lo to hi.
-MeshData Box(glm::vec3 lo, glm::vec3 hi) {
-  Builder b;
-  const glm::vec3 mid = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
-  const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  for (int k = 0; k < 3; ++k)
-    for (float s : {-1.0f, 1.0f}) {
-      const glm::vec3 n = axes[k] * s;
-      const glm::vec3 u = axes[(k + 1) % 3] * half, v = axes[(k + 2) % 3] * half;
-      const glm::vec3 c = mid + n * half;
-      b.Quad(b.Vertex(c - u - v, n), b.Vertex(c + u - v, n), b.Vertex(c + u + v, n),
-             b.Vertex(c - u + v, n));
-    }
+  b.Grid(0, rings, sides);
   return b.Take();
 }
 
@@ -212,12 +201,7 @@ MeshData TorusHull() {
       b.Vertex(out * centre + n * radius, n);
     }
   }
-  const std::uint32_t row = sides + 1;
-  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rings); ++i)
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(sides); ++j) {
-      const std::uint32_t a = i * row + j;
-      b.Quad(a, a + row, a + row + 1, a + 1);
-    }
+  b.Grid(0, rings, sides);
   return b.Take();
 }
 
