@@ -63,7 +63,12 @@ void UIManager::OnFirstFrame() {
   }
   engine().audio().SetPaused(prefs.GetInt(prefkeys::kMuteAudio) == 1);
   if (prefs.GetInt(prefkeys::kTotalGames) > 5 && prefs.GetInt(prefkeys::kSeenRate) == 0) {
-    prefs.SetInt(prefkeys::kSeenRate, 1);
+    try {
+      prefs.SetInt(prefkeys::kSeenRate, 1);
+    } catch (const engine::PreferenceError& refused) {
+      // The prompt is still due; unrecorded, it comes again at the next start.
+      engine::LogError(std::string(refused.what()) + "; the rating prompt is shown all the same");
+    }
     ShowPanelRate();
   }
 }
