@@ -11,6 +11,7 @@
 #include "game/scenes/level_changer.h"
 #include "game/screens/colour_button.h"
 #include "game/screens/preference_keys.h"
+#include "game/screens/reward_offer.h"
 #include "game/screens/unlock_manager.h"
 
 namespace game {
@@ -138,6 +139,8 @@ void UIManager::ShowPanelHelp() {
 void UIManager::ShowPanelReward() {
   HideAllPanels();
   panelReward->SetActive(true);
+  // A note that no video came belongs to the last visit, not to this one.
+  if (auto* offer = panelReward->GetComponent<RewardOffer>()) offer->Reset();
 }
 
 void UIManager::ShowPanelRate() {
