@@ -17,8 +17,8 @@ class RewardOffer : public engine::Component {
   engine::Ref<engine::TextLabel> labelText;
 
   static constexpr const char* kWatchCaption = "WATCH VIDEO";
-  static constexpr const char* kWaitingCaption = "WAITING FOR VIDEO\u2026";
-  static constexpr const char* kNoVideoText = "No video is available now. Please try again later.";
+  static constexpr const char* kWaitingCaption = "WAITING\u2026";
+  static constexpr const char* kNoVideoText = "No video is available now. Try again later.";
 
   // While a request waits the control says so (a tap is turned away meanwhile).
   void SetWaiting(bool waiting);
