@@ -72,10 +72,10 @@ void AdManager::ShowRewardAd() {
   }
   // In flight before the message: a network that cannot show ends it at once.
   serving_ = network->ref();
-  const RewardOffer* offer = Offer();
+  RewardOffer* offer = Offer();
   fromOffer_ = offer && offer->object().ActiveSelf();
   videoStarted_ = false;
-  if (RewardOffer* shown = Offer()) shown->SetWaiting(true);
+  if (offer) offer->SetWaiting(true);
   CallLater("RequestTimedOut", requestTimeLimit);
   network->SendMessage("ShowRewardAd");
 }
@@ -140,7 +140,14 @@ void AdManager::AbandonRequest(const std::string& why, bool tellNetwork) {
   serving_ = engine::ObjRef();
   CancelCalls();
   engine::Log(why);
-  if (RewardOffer* offer = Offer()) offer->ShowNoVideo();
+  // A player still on the offer learns that no video came; one who left it
+  // finds the plain offer when coming back.
+  if (RewardOffer* offer = Offer()) {
+    if (offer->object().ActiveSelf())
+      offer->ShowNoVideo();
+    else
+      offer->SetWaiting(false);
+  }
   if (!network || !tellNetwork) return;
   // Its waiting ends too, so a video found later cannot start unasked.
   for (const auto& c : network->Components()) {
