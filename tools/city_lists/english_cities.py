@@ -53,7 +53,7 @@ cuxton dorridge downton dunchurch dunswell duxford easington fleckney fremington
 grove hamble hawkhurst heacham holmes ilchester ingatestone kessingland kilburn kingskerswell
 kinvere longhope longhorsley longwick lowick luckington lund lydiard merriott mickle middlestown
 misterton mobberley moira mullion mundford normandy northiam pannal pant papworth partridge
-pattingham peaslake pensilva perranporth plympton quorndon rainhill rothley rudgwick ruskington
+pattingham peaslake pensilva perranporth plympton rainhill rothley rudgwick ruskington
 rusthall sawston shipton shirland snettisham somersham standon steeton stokenchurch stoney
 stratfield tibshelf trafford treeton warboys wargrave whalley whitwell wing wollaston woodcote
 wool'''.split())
@@ -62,14 +62,19 @@ towns = set('''banstead yeadon leek lewes guisborough aldridge baildon addleston
 bacup mablethorpe liversedge leominster ross baldock maryport liskeard launceston ledbury raunds
 marlborough pocklington carnforth ramsey tenterden pickering godmanchester leiston tadcaster
 malmesbury shifnal egremont kingsbridge battle saltburn oundle hoylake manningtree dartmouth
-halesworth tetbury nailsworth radstock hungerford malton whaley bilston uppingham coggeshall
+halesworth tetbury nailsworth radstock malton whaley bilston uppingham coggeshall
 sandwich bedale needham harleston sedgefield melbourne cranbrook easingwold newent keswick epworth
 hebden saxmundham crowland boroughbridge howden bawtry cricklade chudleigh bakewell crowle tenbury
-haltwhistle settle topsham watchet wilton queenborough spilsby sturminster framlingham langport
+haltwhistle settle topsham watchet wilton spilsby sturminster framlingham langport
 appleby bruton beaminster silloth charlbury eccleshall tuxford holsworthy petworth ambleside
 caistor lechlade aspatria woodstock camelford padstow romney watlington leyburn wiveliscombe
-sedbergh hingham fowey axbridge berkeley clare alresford wooler holmfirth salcombe stow bradninch
+sedbergh hingham fowey quorndon axbridge berkeley clare alresford wooler holmfirth salcombe stow bradninch
 ottery alston kirkby'''.split())
+
+# Towns whose letter runs alone teach the chain an obscenity or a slur ("Cunt...", "Cock...",
+# "Wank...", "Crap...", "Gook...", "Bitch...", "Penis...", "Dung...", "Queer...").
+blocked = set('''scunthorpe cockermouth shanklin thrapston goole surbiton penistone kenilworth
+hungerford bungay queenborough'''.split())
 
 TOTAL = 910
 copies = {'east': 4, 'chipping': 3, 'great': 3}
@@ -96,7 +101,7 @@ for x in eng:
 pool, population = {}, {}
 for w, xs in by_first.items():
     big = [x for x in xs if x['p'] >= 1500]
-    if w in cities or w in districts:
+    if w in cities or w in districts or w in blocked:
         continue
     if len(big) > 1 and w not in copies:
         continue  # a word that stands for several towns is stored once per town, or not at all

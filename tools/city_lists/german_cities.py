@@ -97,6 +97,10 @@ ubstadt utting waggum waidhaus waldburg wallenhorst wallerfangen wartenberg weis
 welver wendeburg wentorf westerkappeln wiesa wiesentheid winzer zapfendorf zeithain zeitlarn
 zeuthen heiden hage marienheide rielasingen mallersdorf fürstenzell'''.split())
 
+# Towns whose letter runs alone teach the chain an obscenity or a slur ("Cock...", "Fart...",
+# "Kraut...").
+blocked = set('cochem pfarrkirchen krautheim'.split())
+
 # Places by the first word of their name; spa towns titled Bad are left out altogether.
 by_first = collections.defaultdict(list)
 for x in de:
@@ -114,7 +118,7 @@ drop = set('''seeheilbad kueps altes lanstrop lemsahl porz opladen rautheim broi
 luftkurort sachsen gemeinde detmerode volkmarode waggum amendingen jarplund türnich bamenohl
 wössingen'''.split())
 for w in list(by_first):
-    if w in drop or w in bad_towns or ('ss' in w and (w.replace('ss', 'ß') in by_first or w.replace('ss', 'ß') in named)):
+    if w in drop or w in bad_towns or w in blocked or ('ss' in w and (w.replace('ss', 'ß') in by_first or w.replace('ss', 'ß') in named)):
         del by_first[w]
 
 def town_score(x):

@@ -52,7 +52,7 @@ pestretsy pilna plesetsk pochinki pogar potanino poykovsky privolzhsky purpe pys
 reftinsky roshchino roslyakovo roza sergokala sernovodsk seryshevo shatki sheksna shilovo skhodnya
 slavyanka smirnykh sofrino solnechny somovo mostovskoy gorodoviki stavrovo suksun tamala taman tavrichanka tisul torbeyevo
 tuchkovo ulyanovka vanino vargashi verkhovye veydelevka vorotynsk vrangel vurnary vyselki yablonovsky
-yashkino yelan zabaykalsk zaprudnya zemetchino zheshart fyodorovsky beloyarsk yuzhny lgovsky'''.split())
+yashkino yelan zabaykalsk zaprudnya zemetchino zheshart fyodorovsky beloyarsk yuzhny lgovsky dunay andreyevka'''.split())
 # Towns that stand among the gazetteer's many villages with fewer inhabitants, or under a
 # feature code of their own, or that it counts as parts of Moscow and St Petersburg.
 towns = set('''ardatov bagrationovsk donskoy ilansky insar kamenka kargat khilok komsomolsk kosterevo
@@ -65,14 +65,19 @@ meshchovsk novosil novorzhev mosalsk pravdinsk slavsk mezen kologriv lyuban pust
 babushkin turan chadan aniva alzamay krasavino syasstroy maysky vyazemsky pionersky murino
 srednekolymsk plyos verkhoyansk chekalin vysotsk kurilsk vidnoye magas solvychegodsk gorbatov
 otradnoye nikolskoye kurovskoye shikhany tsiolkovsky bologoye ramenskoye rybnoye bolotnoye yarovoye
-kedrovy uzlovaya kubinka kuvandyk sosnovka belousovo knyaginino ostrovnoy chermoz moskovsky
-zelenograd shcherbinka kolpino lomonosov peterhof pushkin sestroretsk'''.split())
+kedrovy uzlovaya kuvandyk sosnovka belousovo knyaginino ostrovnoy chermoz moskovsky
+zelenograd kolpino lomonosov peterhof pushkin sestroretsk'''.split())
 # Towns that the gazetteer lacks, with about their number of inhabitants.
 towns_missing = {'aznakayevo': 34000, 'innopolis': 3000, 'balakhna': 48000, 'galich': 16000,
                  'lipki': 8000, 'dmitrovsk': 5000, 'dmitriyev': 7000, 'lgov': 19000,
                  'biryuch': 7000, 'minyar': 9000, 'shchuchye': 10000, 'isilkul': 24000,
                  'yurga': 80000, 'artyomovsk': 1500, 'zaozyorny': 10000, 'obluchye': 8000,
                  'lagan': 14000, 'kudrovo': 50000, 'teberda': 8000}
+
+# Towns whose letter runs alone teach the chain an obscenity or a slur ("Shit...", "Chink...",
+# "Nazi...", "Tits...", "Vomit...", "Negro...").
+blocked = set('''chita dudinka kubinka shcherbinka sobinka fryazino gryazi kalyazin apatity
+novomichurinsk vytegra'''.split())
 
 respell = {'shakhtersk': 'shakhtyorsk', 'pugachev': 'pugachyov', 'fedorovsky': 'fyodorovsky',
            'mezgore': 'mezhgorye'}
@@ -86,7 +91,7 @@ for x in ru:
     w = respell.get(w, w)
     if x['ad'] in ('48', '66') and x['f'] != 'PPLC' and w not in towns:
         continue  # districts of Moscow and St Petersburg
-    if w in drop:
+    if w in drop or w in blocked:
         continue
     if not re.fullmatch(r'[a-z]+', w):
         continue
