@@ -44,7 +44,7 @@ sooden neuenahr peterstal teinach rippoldsau gögging bayersoien'''.split())
 
 # Municipalities without town rights (markets, Flecken and plain municipalities): kept only
 # where a stretch of the list has no town left to take their place.
-no_town_rights = set('''aindling alfter allersberg alpen altomünster altusried anröchte arnstorf
+no_town_rights = set('''aindling alfter gangkofen allersberg alpen altomünster altusried anröchte arnstorf
 baiersbronn barnstorf barnstädt barßel bellenberg belm bernsbach berstadt bevern beverstedt
 biebesheim birstein bischberg bohmte bönebüttel bönen bösel bovenden bretzfeld bruchhausen
 bruckmühl burbach burgberg burgebrach burgheim burgkirchen burkardroth cadolzburg cappeln
