@@ -45,7 +45,8 @@ wingerworth winscombe witley wombourn woodford sidcup bollington cudworth gossop
 greenhill abram carcroft euxton rainworth ushaw sacriston larkfield tadworth calverton lightwater
 chalford danbury send wroughton marchwood rainford denmead cottenham billinge dodworth benson
 kibworth ravenshead hemsby hethersett holbeck yapton shepley creswell cranfield preesall shelley
-whitburn crofton sawtry measham shevington edwinstowe helsby ryhill poringland redbourn
+whitburn crofton sawtry measham shevington edwinstowe helsby ryhill poringland redbourn middle monk
+southchurch kingsbury mount
 anna ashurst askam barnt bayston blackmoorfoot blidworth bloxham borough bottesford bourton
 bowburn bramhope bransgore branston brockenhurst bromham buckden bugbrooke bugle burgh burtonwood
 caister chopwell clapham clerkenwell colden coningsby copmanthorpe copthorne cradley cuffley
