@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct DemoScene {
 
 // The scenes in tab order; the first is where the demonstration program starts.
 const std::vector<DemoScene>& DemoScenes();
+
+// The scene called `name` or captioned `name` on its tab, in any letter case ("Person Names",
+// "PEOPLE", "people"), or null.
+const DemoScene* FindDemoScene(std::string_view name);
 
 // Registers every demonstration scene on the engine.
 void RegisterDemoScenes(engine::Engine& engine);

@@ -1,15 +1,20 @@
 // The real demonstration program in a real window (inside a virtual X server with the software
 // renderer): a script presses one button on each screen, and the program's log tells the
 // label that each press wrote.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/demo/demo_scenes.h"
@@ -109,21 +114,80 @@ TEST_F(DemoProgramTest, OneButtonOnEachScreenWritesItsLabel) {
   EXPECT_GT(Colours(s, 340, 606, 600, 84).size(), 20u);
 }
 
-TEST_F(DemoProgramTest, StartsOnTheScreenAskedForAndRefusesAnUnknownOne) {
+TEST_F(DemoProgramTest, StartsOnTheScreenAskedForByItsNameOrItsTab) {
+  const struct {
+    const char* asked;
+    const char* scene;
+  } cases[] = {{"Person Names", "Person Names"},
+               {"PEOPLE", "Person Names"},
+               {"people", "Person Names"},
+               {"fantasy names", "Fantasy Names"},
+               {"Colors", "Colors and Minerals"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const fs::path script = dir / "start.script";
+    std::ofstream(script) << "timeout 30\nwaitscene " << c.scene << "\nwait 1\nquit\n";
+    const Outcome shown =
+        Start({"--scene", c.asked, "--script", script.string()}, dir / "shown.txt");
+    EXPECT_EQ(shown.status, 0) << Tail(shown.log);
+    EXPECT_NE(shown.log.find("NAME LABEL: Press a button"), std::string::npos) << Tail(shown.log);
+  }
   const std::string shot = (dir / "start.png").string();
-  const Outcome shown =
-      Start({"--scene", "Person Names", "--exit-after-frames", "3", "--screenshot", shot},
-            dir / "shown.txt");
-  EXPECT_EQ(shown.status, 0) << Tail(shown.log);
-  EXPECT_NE(shown.log.find("NAME LABEL: Press a button"), std::string::npos) << Tail(shown.log);
+  const Outcome drawn =
+      Start({"--scene", "PEOPLE", "--exit-after-frames", "3", "--screenshot", shot}, dir / "s.txt");
+  EXPECT_EQ(drawn.status, 0) << Tail(drawn.log);
   EXPECT_EQ(content::DecodePng(shot, "start").width, 1280);
+}
 
+TEST_F(DemoProgramTest, RefusesAnUnknownScreenBeforeTheWindowOpens) {
   const Outcome unknown = Start({"--scene", "Elves", "--exit-after-frames", "3"}, dir / "no.txt");
-  EXPECT_EQ(unknown.status, 1);
-  EXPECT_NE(unknown.log.find("\"Elves\""), std::string::npos) << Tail(unknown.log);
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.log.find("\"Elves\""), std::string::npos) << unknown.log;
+  // Every screen that it could have been, by name and tab.
+  for (const content::demo::DemoScene& s : content::demo::DemoScenes()) {
+    EXPECT_NE(unknown.log.find("\"" + s.name + "\""), std::string::npos) << unknown.log;
+    EXPECT_NE(unknown.log.find(s.tab), std::string::npos) << unknown.log;
+  }
+  // No window, no first frame: nothing the player or the engine would have said.
+  EXPECT_EQ(unknown.log.find("staying in"), std::string::npos) << unknown.log;
+  EXPECT_EQ(unknown.log.find("NAME LABEL"), std::string::npos) << unknown.log;
 
   const Outcome usage = Start({"--prefs", "p.sqlite"}, dir / "usage.txt");
   EXPECT_EQ(usage.status, 2);
+}
+
+TEST_F(DemoProgramTest, HelpListsTheScreensAndTheScriptCommands) {
+  const Outcome help = Start({"--help"}, dir / "help.txt");
+  ASSERT_EQ(help.status, 0) << help.log;
+  for (const char* command : {"wait N", "waitlog TEXT", "waitscene NAME", "click NAME",
+                              "screenshot FILE", "timeout N", "quit"})
+    EXPECT_NE(help.log.find(command), std::string::npos) << command;
+  for (const content::demo::DemoScene& s : content::demo::DemoScenes())
+    EXPECT_NE(help.log.find(s.tab), std::string::npos) << s.tab;
+  // It answers by itself: the game's program need not be built to ask.
+  EXPECT_EQ(help.log.find("bubblepop"), std::string::npos) << help.log;
+}
+
+// A named pipe as the script would be read until something writes to it: the program would
+// wait, silently, before its window opens. It is refused at once instead. Should it be read
+// after all, a writer lets it go after a while, so the test fails instead of hanging.
+TEST_F(DemoProgramTest, RefusesANamedPipeAsItsScript) {
+  const fs::path pipe = dir / "script.fifo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread rescue([&] {
+    for (int i = 0; i < 100 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (done) return;
+    const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const Outcome r = Start({"--script", pipe.string(), "--exit-after-frames", "3"}, dir / "p.txt");
+  done = true;
+  rescue.join();
+  EXPECT_EQ(r.status, 1) << r.log;
+  EXPECT_NE(r.log.find("named pipe"), std::string::npos) << r.log;
+  EXPECT_EQ(r.log.find("NAME LABEL"), std::string::npos) << r.log;
 }
 
 }  // namespace
