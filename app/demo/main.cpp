@@ -1,5 +1,6 @@
 // The demonstration program: the name library's screens, one scene each, in the game's
 // desktop window. It takes the game's options for scripted runs, so it is tested the same way.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -12,6 +13,7 @@
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
 #include "engine/core/log.h"
+#include "names/demo/label_flash.h"
 
 namespace {
 
@@ -48,28 +50,33 @@ For tests and measurements (as the game takes them):
   --exit-after-frames N   quit after N frames
   --stats                 print the time to the first frame and the frame rate
 
-Each new text of a screen's name label is also written to the log on standard
-error, as "NAME LABEL: " followed by the text.
+Each text that a press writes into a screen's name label (and the label of each
+screen opened) is also written to the log on standard error, as "NAME LABEL: "
+followed by the text.
 
 )" + app::ScriptHelpText();
 }
 
-// Echoes the name label of the screen shown whenever its text changes, so that a scripted
-// run can be checked from its log.
+// Echoes the name label of the screen shown whenever it is written, also with the text it
+// had, so that a scripted run can be checked from its log.
 class LabelEcho {
  public:
   void Check(engine::Engine& e) {
     const engine::SceneObject* obj = e.Find(content::demo::kNameLabel);
     const auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
     if (!label) return;
-    if (label->text == text_ && e.ActiveSceneName() == scene_) return;
+    const auto* flash = obj->GetComponent<Wordloom::Sample::Scripts::LabelFlash>();
+    const std::uint64_t writes = flash ? flash->renewals() : 0;
+    if (label->text == text_ && e.ActiveSceneName() == scene_ && writes == writes_) return;
     text_ = label->text;
     scene_ = e.ActiveSceneName();
+    writes_ = writes;
     engine::Log("NAME LABEL: " + text_);
   }
 
  private:
   std::string text_, scene_;
+  std::uint64_t writes_ = 0;
 };
 
 int Run(const app::Options& opt) {

@@ -4,11 +4,11 @@
 namespace content::demo {
 
 void BuildColorsScene(engine::Engine& e) {
-  auto& canvas = ScreenFrame(e, "Colors and Minerals", "Colour and mineral names");
+  auto& canvas = ScreenFrame(e, "Colors and Minerals", "Color and mineral names");
   auto& screen = e.CreateObject("Generator", &canvas)
                      .AddComponent<Wordloom::Sample::Scripts::OthersGenerator>();
 
-  Heading(e, canvas, 146, "Colours");
+  Heading(e, canvas, 146, "Colors");
   ButtonGrid(e, canvas, 186, 3, screen, "GenerateSimpleColorName", {{"Simple Color", {}}});
   ButtonGrid(e, canvas, 262, 3, screen, "GenerateComplexColorName", {{"Complex Color", {}}});
   Heading(e, canvas, 362, "Minerals");

@@ -3,6 +3,7 @@
 #include "content/demo/demo_scenes.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/core/log.h"
+#include "names/demo/label_flash.h"
 
 namespace content::demo {
 
@@ -24,6 +25,8 @@ void SceneTabs::OnCreate() {
 }
 
 void SceneTabs::Open(const std::string& scene) {
+  // The screen shown stays as it is, with its latest name: a reload would wipe the label.
+  if (scene == engine().ActiveSceneName()) return;
   engine().LoadScene(scene);
 }
 
@@ -78,9 +81,11 @@ engine::TextLabel& NameLabel(engine::Engine& e, engine::SceneObject& canvas) {
   auto& bg = panel.AddComponent<engine::PanelBackground>();
   bg.rect = ui::Px(kMargin, 596, ui::kRefWidth - 2 * kMargin, 104);
   bg.color = ui::Theme().panel;
-  return ui::Label(e, kNameLabel, &panel,
-                   ui::Px(kMargin + 20, 606, ui::kRefWidth - 2 * kMargin - 40, 84),
-                   "Press a button", 40);
+  auto& label = ui::Label(e, kNameLabel, &panel,
+                          ui::Px(kMargin + 20, 606, ui::kRefWidth - 2 * kMargin - 40, 84),
+                          "Press a button", 40);
+  label.object().AddComponent<Wordloom::Sample::Scripts::LabelFlash>();
+  return label;
 }
 
 }  // namespace content::demo

@@ -32,7 +32,8 @@ void RegisterDemoScenes(engine::Engine& engine);
 // The object name of every screen's label, which shows the latest name.
 inline constexpr const char* kNameLabel = "Label Name";
 
-// Switches to another demonstration scene when one of the tabs is pressed.
+// Switches to another demonstration scene when one of the tabs is pressed; the tab of the
+// screen shown changes nothing.
 class SceneTabs : public engine::Component {
  public:
   void Open(const std::string& scene);
@@ -56,7 +57,7 @@ float ButtonGrid(engine::Engine& e, engine::SceneObject& canvas, float y, int co
 // A small heading above a group of buttons.
 void Heading(engine::Engine& e, engine::SceneObject& canvas, float y, const std::string& text);
 
-// The label of the latest name, near the bottom of the screen.
+// The label of the latest name, near the bottom of the screen; it flashes at every press.
 engine::TextLabel& NameLabel(engine::Engine& e, engine::SceneObject& canvas);
 
 // One button for each argument, captioned with it.

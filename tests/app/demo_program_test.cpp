@@ -114,6 +114,55 @@ TEST_F(DemoProgramTest, OneButtonOnEachScreenWritesItsLabel) {
   EXPECT_GT(Colours(s, 340, 606, 600, 84).size(), 20u);
 }
 
+// The full names of a list of one name are the same at every press: the label shows the press
+// all the same, with a flash of itself and its panel, and the log tells each press.
+TEST_F(DemoProgramTest, ARepeatedPressThatGivesTheSameNameStillShows) {
+  const fs::path script = dir / "again.script";
+  const std::string settled = (dir / "settled.png").string();
+  const std::string flash = (dir / "flash.png").string();
+  const std::string later = (dir / "later.png").string();
+  {
+    std::ofstream out(script);
+    out << "timeout 600\n"
+           "waitscene Person Names\n"
+           "click Button Vietnamese.Female\n"
+           "waitlog NAME LABEL: Female Vietnamese: Diệu Ái Ân\n"
+           "wait 60\n"
+           "screenshot "
+        << settled
+        << "\n"
+           "click Button Vietnamese.Female\n"
+           "waitlog NAME LABEL: Female Vietnamese: Diệu Ái Ân\n"
+           "screenshot "
+        << flash
+        << "\n"
+           "wait 60\n"
+           "screenshot "
+        << later << "\nquit\n";
+  }
+  const Outcome r = Start({"--scene", "Person Names", "--size", "1280x720", "--fixed-dt",
+                           "--script", script.string(), "--exit-after-frames", "2000"},
+                          dir / "log.txt");
+  ASSERT_EQ(r.status, 0) << Tail(r.log);
+  const engine::Picture a = content::DecodePng(settled, "settled");
+  const engine::Picture b = content::DecodePng(flash, "flash");
+  const engine::Picture c = content::DecodePng(later, "later");
+  // The name panel, 40..1240 x 596..700 on the 1280x720 screen.
+  auto differing = [](const engine::Picture& p, const engine::Picture& q) {
+    int n = 0;
+    for (int y = 600; y < 696; ++y)
+      for (int x = 44; x < 1236; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * p.width + x) * 4;
+        if (p.rgba[i] != q.rgba[i] || p.rgba[i + 1] != q.rgba[i + 1] ||
+            p.rgba[i + 2] != q.rgba[i + 2])
+          ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(differing(a, b), 20000) << "the second press left the panel as it was";
+  EXPECT_EQ(differing(a, c), 0) << "the panel did not settle back after the flash";
+}
+
 TEST_F(DemoProgramTest, StartsOnTheScreenAskedForByItsNameOrItsTab) {
   const struct {
     const char* asked;
