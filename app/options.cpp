@@ -18,7 +18,7 @@ T Number(const std::string& option, const std::string& text, T lo, T hi) {
   const auto [p, ec] = std::from_chars(text.data(), end, v);
   if (ec != std::errc() || p != end || v < lo || v > hi)
     throw UsageError(option + " needs a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", not \"" + text + "\"");
+                     std::to_string(hi) + ", not " + Quoted(text));
   return v;
 }
 
@@ -41,7 +41,7 @@ Options ParseOptions(const std::vector<std::string>& args, Options defaults) {
     } else if (a == "--size") {
       const std::string& v = value();
       const auto x = v.find('x');
-      if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not \"" + v + "\"");
+      if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not " + Quoted(v));
       o.width = Number<int>("--size width", v.substr(0, x), 320, 8192);
       o.height = Number<int>("--size height", v.substr(x + 1), 240, 8192);
     } else if (a == "--seed") {
@@ -64,7 +64,7 @@ Options ParseOptions(const std::vector<std::string>& args, Options defaults) {
     } else if (a == "--stats") {
       o.stats = true;
     } else {
-      throw UsageError("unknown option \"" + a + "\"");
+      throw UsageError("unknown option " + Quoted(a));
     }
   }
   if (screenshotFrameGiven && o.screenshot.empty())
