@@ -1,24 +1,20 @@
 // The real demonstration program in a real window (inside a virtual X server with the software
 // renderer): a script presses one button on each screen, and the program's log tells the
 // label that each press wrote.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "content/demo/demo_scenes.h"
 #include "content/flags/flags.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -218,22 +214,13 @@ TEST_F(DemoProgramTest, HelpListsTheScreensAndTheScriptCommands) {
 }
 
 // A named pipe as the script would be read until something writes to it: the program would
-// wait, silently, before its window opens. It is refused at once instead. Should it be read
-// after all, a writer lets it go after a while, so the test fails instead of hanging.
+// wait, silently, before its window opens. It is refused at once instead.
 TEST_F(DemoProgramTest, RefusesANamedPipeAsItsScript) {
-  const fs::path pipe = dir / "script.fifo";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  std::atomic<bool> done{false};
-  std::thread rescue([&] {
-    for (int i = 0; i < 100 && !done; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (done) return;
-    const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-  });
-  const Outcome r = Start({"--script", pipe.string(), "--exit-after-frames", "3"}, dir / "p.txt");
-  done = true;
-  rescue.join();
+  Outcome r;
+  {
+    const support::NamedPipe pipe(dir / "script.fifo");
+    r = Start({"--script", pipe.path().string(), "--exit-after-frames", "3"}, dir / "p.txt");
+  }
   EXPECT_EQ(r.status, 1) << r.log;
   EXPECT_NE(r.log.find("named pipe"), std::string::npos) << r.log;
   EXPECT_EQ(r.log.find("NAME LABEL"), std::string::npos) << r.log;

@@ -1,18 +1,14 @@
 #include "app/script.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "app/options.h"
 #include "engine/core/input.h"
+#include "tests/support/named_pipe.h"
 
 namespace {
 
@@ -101,24 +97,13 @@ TEST(Script, ADirectoryIsNoScript) {
 
 TEST(Script, OnlyARegularFileIsRead) {
   // Read as a stream, a named pipe waits for a writer: the program would hang, silently,
-  // before its window opens. Should it be read after all, a writer lets it go after a while,
-  // so the test fails instead of hanging.
-  const auto pipe = std::filesystem::temp_directory_path() /
-                    ("bp_script_" + std::to_string(::getpid()) + ".fifo");
-  std::filesystem::remove(pipe);
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  std::atomic<bool> done{false};
-  std::thread rescue([&] {
-    for (int i = 0; i < 100 && !done; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (done) return;
-    const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-  });
+  // before its window opens.
+  const support::NamedPipe pipe(std::filesystem::temp_directory_path() /
+                                ("bp_script_" + std::to_string(::getpid()) + ".fifo"));
   const struct {
     std::filesystem::path file;
     const char* kind;
-  } cases[] = {{pipe, "is a named pipe"}, {"/dev/null", "is a device"}};
+  } cases[] = {{pipe.path(), "is a named pipe"}, {"/dev/null", "is a device"}};
   for (const auto& c : cases) {
     try {
       app::LoadScript(c.file);
@@ -128,9 +113,6 @@ TEST(Script, OnlyARegularFileIsRead) {
       EXPECT_NE(std::string(e.what()).find(c.file.string()), std::string::npos) << e.what();
     }
   }
-  done = true;
-  rescue.join();
-  std::filesystem::remove(pipe);
 }
 
 TEST(Script, QuotesWhatDoesNotPrintEscaped) {
