@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "names/engine/utf8.h"
+
 namespace app {
 
 namespace {
@@ -24,37 +26,6 @@ std::vector<std::string> Words(const std::string& s) {
   return out;
 }
 
-// The length of the UTF-8 sequence at the start of `s` and the character it encodes, or 0
-// when it is not a whole, shortest, valid sequence.
-std::size_t DecodeUtf8(std::string_view s, char32_t& c) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = b(0);
-  std::size_t n = 0;
-  if (lead < 0x80) {
-    c = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    c = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    c = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < n) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    c = c << 6 | (b(i) & 0x3F);
-  }
-  const char32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return n;
-}
-
 // Characters that take no room or steer the text around them: a message would show them as
 // nothing, or rearrange itself.
 bool Invisible(char32_t c) {
@@ -70,8 +41,9 @@ std::string Quoted(std::string_view text) {
   std::string out = "\"";
   char buf[16];
   while (!text.empty()) {
-    char32_t c = 0;
-    const std::size_t n = DecodeUtf8(text, c);
+    const Wordloom::Scripts::Utf8Char next = Wordloom::Scripts::DecodeUtf8(text, 0);
+    const char32_t c = next.codePoint;
+    const std::size_t n = next.length;
     if (n == 0 || c < 0x20 || c == 0x7F) {
       const auto byte = static_cast<unsigned char>(text[0]);
       if (byte == '\t')
