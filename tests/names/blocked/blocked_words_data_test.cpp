@@ -19,12 +19,9 @@ void PrintTo(const NameRun& run, std::ostream* os) {
 
 namespace {
 
-// Fewer names under the sanitizers, where a name costs many times as much.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kNames = 5000;
-#else
+// Each run is a test of its own, which ctest spreads over its jobs; one run takes well under a
+// second, also under the address sanitizer.
 constexpr int kNames = 20000;
-#endif
 constexpr std::uint64_t kSeed = 22;
 
 struct OwnRun {
