@@ -369,7 +369,10 @@ void GameManager::OnFrame() {
   // 2. the developer's start key, at any time
   if (engine().input().KeyPressed(kStartMatchKey)) StartGame();
   // 3. nothing more until a match is in play
-  if (GameFinished || !GameStarted) return;
+  if (GameFinished || !GameStarted) {
+    coveredBefore_ = false;
+    return;
+  }
   // 4. whose input counts this frame
   if ((TurnPlayer || GameMode == GameType::FREE) &&
       !NeedInstance(UIManager::Instance, "UIManager").UIOpen())
@@ -395,8 +398,14 @@ void GameManager::OnFrame() {
   }
   // 7. where the next frame's drag starts from
   mPrevPos = proxy.Position();
-  // 8. ease back to the untilted rotation
-  const double idle = engine().NowMs() - lastClick;
+  // 8. ease back to the untilted rotation. Whatever covers the board (a video
+  // over the match) holds the player's clock: time under it is not idle time.
+  const double now = engine().NowMs();
+  const bool covered = !engine().overlays().Empty();
+  if (covered && coveredBefore_) lastClick += now - coveredSeenMs_;
+  coveredBefore_ = covered;
+  coveredSeenMs_ = now;
+  const double idle = now - lastClick;
   if (idle > 4000 && !engine::RotationsEqual(bt.Rotation(), startRot))
     bt.SetRotation(
         engine::Slerp(bt.Rotation(), startRot, static_cast<float>(engine().DeltaTime() * 0.5)));

@@ -88,6 +88,9 @@ class GameManager : public engine::Component {
   engine::Vec3 mPosDelta{0, 0, 0};
   engine::Quat startRot{1, 0, 0, 0};
   double lastClick = 0;
+  // Whether the board was covered at the last frame of play, and when that was.
+  bool coveredBefore_ = false;
+  double coveredSeenMs_ = 0;
   bool popped = false;
   bool haptics = true;
   int aiDirection = 0;

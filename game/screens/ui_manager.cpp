@@ -11,6 +11,7 @@
 #include "game/scenes/level_changer.h"
 #include "game/screens/colour_button.h"
 #include "game/screens/preference_keys.h"
+#include "game/screens/reward_offer.h"
 #include "game/screens/unlock_manager.h"
 
 namespace game {
@@ -63,7 +64,12 @@ void UIManager::OnFirstFrame() {
   }
   engine().audio().SetPaused(prefs.GetInt(prefkeys::kMuteAudio) == 1);
   if (prefs.GetInt(prefkeys::kTotalGames) > 5 && prefs.GetInt(prefkeys::kSeenRate) == 0) {
-    prefs.SetInt(prefkeys::kSeenRate, 1);
+    try {
+      prefs.SetInt(prefkeys::kSeenRate, 1);
+    } catch (const engine::PreferenceError& refused) {
+      // The prompt is still due; unrecorded, it comes again at the next start.
+      engine::LogError(std::string(refused.what()) + "; the rating prompt is shown all the same");
+    }
     ShowPanelRate();
   }
 }
@@ -133,6 +139,8 @@ void UIManager::ShowPanelHelp() {
 void UIManager::ShowPanelReward() {
   HideAllPanels();
   panelReward->SetActive(true);
+  // A note that no video came belongs to the last visit, not to this one.
+  if (auto* offer = panelReward->GetComponent<RewardOffer>()) offer->Reset();
 }
 
 void UIManager::ShowPanelRate() {
