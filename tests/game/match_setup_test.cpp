@@ -185,6 +185,10 @@ TEST(MatchSetUp, FirstFrameDrawsFromTheSharedSourceInTheSetUpsOrder) {
     GameSetup s;
     s.firstFrame = false;
     Game g(s);
+    // A name that holds a blocked word would be drawn again, with draws of its own; this
+    // stand-in's never does.
+    ForenameScript clean({u"ada"});
+    clean.Install(g.gm());
     g.e().random().Seed(seed);
     g.r().Step(1);
     engine::Random ref(seed);
