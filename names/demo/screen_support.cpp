@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "names/demo/label_flash.h"
+#include "names/engine/name_filter.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/text.h"
 
@@ -75,7 +76,7 @@ void ShowName(const engine::Ref<engine::TextLabel>& label, std::string_view oper
   std::string shown;
   try {
     std::u16string line(caption);
-    line += ws::NameFormatter::ToTitleCase(generate());
+    line += ws::NameFilter::DrawClean([&] { return ws::NameFormatter::ToTitleCase(generate()); });
     shown = ws::ToUtf8(line);
   } catch (const std::exception& e) {
     Refuse(operation, std::string("generation failed: ") + e.what());
