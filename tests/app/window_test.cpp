@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -306,7 +307,10 @@ TEST_F(WindowTest, LettersOfEveryScriptAreDrawnAndWhatNoFontHasIsOneMark) {
   const auto mark = look("\uFFFD");
   const auto blank = look(" ");
   EXPECT_GT(differing(mark, blank), 100) << "the replacement mark is not drawn";
-  for (const char* letter : {"\u0416", "\u03BB", "\u674E", "\u3042", "\uAC00"}) {
+  // Hangul beyond the few syllables that a CJK font may carry: only a Korean
+  // font has these.
+  for (const char* letter :
+       {"\u0416", "\u03BB", "\u674E", "\u3042", "\uAC00", "\uAE40", "\uD55C", "\uB298"}) {
     const auto seen = look(letter);
     EXPECT_GT(differing(seen, blank), 100) << letter << " is not drawn";
     EXPECT_GT(differing(seen, mark), 100) << letter << " is drawn as the replacement mark";
@@ -319,6 +323,42 @@ TEST_F(WindowTest, LettersOfEveryScriptAreDrawnAndWhatNoFontHasIsOneMark) {
   player->PushText("\u674E\U0001F600\u0416");
   player->Frame();
   EXPECT_EQ(input->text, "\u674E\U0001F600\u0416");
+}
+
+TEST_F(WindowTest, AKoreanNameTypedIntoTheFieldIsDrawnInHangul) {
+  player->Frame();  // the only text input takes the focus
+  ASSERT_TRUE(input->focused);
+  player->PushText("\uAE40\uD558\uB298");  // Kim Ha-neul
+  player->Frame();
+  ASSERT_EQ(input->text, "\uAE40\uD558\uB298");
+  std::optional<desktop::PixelRect> field;
+  for (const auto& pc : player->layout().controls)
+    if (pc.control.Get() == input) field = pc.rect;
+  ASSERT_TRUE(field);
+  // The field's ink: pixels much brighter than its dark fill.
+  auto ink = [&](const Picture& p) {
+    const float s = static_cast<float>(p.width) / static_cast<float>(player->windowWidth());
+    std::vector<bool> out;
+    const desktop::PixelRect r = *field;
+    for (float y = r.y + 4; y < r.y + r.h - 4; y += 1)
+      for (float x = r.x + 4; x < r.x + r.w * 0.6f; x += 1) {
+        const Color c = At(p, {x, y}, s);
+        out.push_back(c.r + c.g + c.b > 2.0f);
+      }
+    return out;
+  };
+  const auto typed = ink(Shot(2));
+  input->text = "\uFFFD\uFFFD\uFFFD";
+  const auto marks = ink(Shot(2));
+  input->text = "   ";
+  const auto blank = ink(Shot(2));
+  int drawn = 0, asMarks = 0;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    drawn += typed[i] != blank[i];
+    asMarks += typed[i] != marks[i];
+  }
+  EXPECT_GT(drawn, 80) << "the name is not drawn";
+  EXPECT_GT(asMarks, 80) << "the name is drawn as replacement marks";
 }
 
 TEST_F(WindowTest, TheCaretOfAnEmptyFieldStandsAtItsStartNotInThePlaceholder) {

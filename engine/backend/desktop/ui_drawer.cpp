@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "backends/imgui_impl_opengl3.h"
@@ -22,6 +21,9 @@ namespace {
 // bold font holds the Latin of the screens' own words. Every other character
 // joins its font's atlas when it is first shown, so the atlas holds only the
 // glyphs in use (a font of the CJK scripts has tens of thousands).
+// The screens' own font, for the texts and (bold) for the captions.
+constexpr const char* kTextFamily = "DejaVu Sans";
+
 const std::vector<CodepointRange> kTextRanges = {
     {0x0020, 0x024F},  // Basic Latin .. Latin Extended-B
     {0x0300, 0x036F},  // combining accents
@@ -43,11 +45,6 @@ const std::vector<CodepointRange> kCaptionRanges = {
 // atlas; they are drawn as the replacement mark.
 constexpr char32_t kHighestGlyph = 0xFFFF;
 
-std::string FontPath(const char* dir, const char* file) {
-  const std::filesystem::path p = std::filesystem::path(dir) / file;
-  return std::filesystem::exists(p) ? p.string() : std::string();
-}
-
 std::vector<ImWchar> ToImGuiRanges(const std::vector<CodepointRange>& ranges) {
   std::vector<ImWchar> out;
   for (const auto& [first, last] : ranges) {
@@ -55,6 +52,19 @@ std::vector<ImWchar> ToImGuiRanges(const std::vector<CodepointRange>& ranges) {
     out.push_back(static_cast<ImWchar>(last));
   }
   out.push_back(0);
+  return out;
+}
+
+// Ascending characters as ranges of neighbours.
+std::vector<CodepointRange> RangesOf(const std::vector<char32_t>& sorted) {
+  std::vector<CodepointRange> out;
+  for (char32_t c : sorted) {
+    if (!out.empty() && out.back().second + 1 == c) {
+      out.back().second = c;
+    } else {
+      out.emplace_back(c, c);
+    }
+  }
   return out;
 }
 
@@ -145,16 +155,13 @@ UiDrawer::UiDrawer(float pixelRatio)
   io.LogFilename = nullptr;
 
   baseSize_ = std::clamp(60.0f * pixelRatio, 32.0f, 96.0f);
-  regularPath_ = FontPath(BP_FONT_DIR, "DejaVuSans.ttf");
-  boldPath_ = FontPath(BP_FONT_DIR, "DejaVuSans-Bold.ttf");
-  fallbackPath_ = std::filesystem::exists(BP_FALLBACK_FONT) ? BP_FALLBACK_FONT : "";
-  if (regularPath_.empty())
-    LogError("the font DejaVuSans.ttf was not found in " + std::string(BP_FONT_DIR) +
-             " (package fonts-dejavu-core); texts fall back to a plain font without accents");
-  if (fallbackPath_.empty())
-    LogError("the font " + std::string(BP_FALLBACK_FONT) +
-             " was not found (package fonts-droid-fallback); Chinese, Japanese and Korean "
-             "letters are drawn as replacement marks");
+  fonts_ = std::make_unique<FontFinder>();
+  regularFace_ = fonts_->Family(kTextFamily, false);
+  boldFace_ = fonts_->Family(kTextFamily, true);
+  if (!regularFace_)
+    LogError(std::string("the font ") + kTextFamily +
+             " is not installed (package fonts-dejavu-core); texts fall back to a plain font "
+             "without accents");
   BuildFonts();
 
   ImGuiStyle& style = ImGui::GetStyle();
@@ -180,25 +187,37 @@ void UiDrawer::BuildFonts() {
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
   // ImGui reads the ranges until the atlas is built anew: they live in members.
-  auto add = [&](const std::string& path, const GlyphsInUse& glyphs,
+  auto add = [&](const std::optional<FontFace>& face, bool bold, const GlyphsInUse& glyphs,
                  FontRanges& ranges) -> ImFont* {
-    if (path.empty()) return nullptr;
+    if (!face) return nullptr;
     ranges.all = ToImGuiRanges(glyphs.AllRanges());
-    ranges.extra = ToImGuiRanges(glyphs.ExtraRanges());
     ImFontConfig cfg;
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
-    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), baseSize_, &cfg, ranges.all.data());
-    if (font && ranges.extra.size() > 1 && !fallbackPath_.empty()) {
-      // Of the characters in use, those the first font lacks come from here.
+    cfg.FontNo = face->index;
+    ImFont* font =
+        io.Fonts->AddFontFromFileTTF(face->file.c_str(), baseSize_, &cfg, ranges.all.data());
+    if (!font) return nullptr;
+    // Each character in use that the first font lacks comes from the installed
+    // font that fontconfig ranks first among those that have it.
+    std::map<FontFace, std::vector<char32_t>> byFace;
+    for (char32_t c : glyphs.extra()) {
+      if (fonts_->Has(*face, c)) continue;
+      if (auto from = fonts_->For(c, bold)) byFace[*from].push_back(c);
+    }
+    ranges.fallbacks.clear();
+    for (const auto& [from, chars] : byFace) {
+      ranges.fallbacks.push_back(ToImGuiRanges(RangesOf(chars)));
       ImFontConfig merge = cfg;
       merge.MergeMode = true;
-      io.Fonts->AddFontFromFileTTF(fallbackPath_.c_str(), baseSize_, &merge, ranges.extra.data());
+      merge.FontNo = from.index;
+      io.Fonts->AddFontFromFileTTF(from.file.c_str(), baseSize_, &merge,
+                                   ranges.fallbacks.back().data());
     }
     return font;
   };
-  regular_ = add(regularPath_, textGlyphs_, regularRanges_);
-  bold_ = add(boldPath_, captionGlyphs_, boldRanges_);
+  regular_ = add(regularFace_, false, textGlyphs_, regularRanges_);
+  bold_ = add(boldFace_, true, captionGlyphs_, boldRanges_);
   accented_ = regular_ != nullptr;
   if (!regular_) regular_ = io.Fonts->AddFontDefault();
   if (!bold_) bold_ = regular_;
