@@ -187,6 +187,14 @@ std::optional<Vec2> Player::WindowPointOfWorld(const Vec3& world) const {
   return WindowPointOf({s.x, s.y});
 }
 
+PixelRect Player::OverlayBox() const {
+  return ui_ ? ui_->overlayBox() : PixelRect{};
+}
+
+PixelRect Player::OverlayClose() const {
+  return ui_ ? ui_->overlayClose() : PixelRect{};
+}
+
 std::optional<Vec2> Player::WindowCentreOf(const Control& control) const {
   for (const auto& pc : layout_.controls)
     if (pc.control.Get() == &control)

@@ -95,6 +95,10 @@ class Player {
   // Centre of a control as last drawn, or nothing when it is not on screen.
   std::optional<Vec2> WindowCentreOf(const Control& control) const;
   const Layout& layout() const { return layout_; }
+  // The top modal overlay's box and Close button as last drawn (empty when
+  // none was shown, or without a window).
+  PixelRect OverlayBox() const;
+  PixelRect OverlayClose() const;
 
   // --- synthetic input through SDL's own event queue (scripted runs) ---
   void PushPointerMove(Vec2 windowPoint);

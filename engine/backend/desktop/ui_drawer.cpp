@@ -419,25 +419,67 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
 void UiDrawer::DrawOverlay(ModalOverlay& overlay, float width, float height, float scale) {
   ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(width, height),
                                                 IM_COL32(0, 0, 0, 150));
+  // Everything in the box follows its text size: from the screens' scale, no
+  // smaller than stays legible, and shrunk until the whole box (title, text,
+  // Close) fits the window with a margin.
+  const float margin = std::max(8.0f, 16 * scale);
+  const float boxW = std::min(width - 2 * margin, std::max(900 * scale, width * 0.7f));
+  const std::string text = overlay.Text();
+  float px = std::max(28 * scale, kSmallestTextPx);
+  auto boxHeight = [&](float size) {
+    const float pad = size * 0.8f;
+    const float title = size + size * 0.7f;
+    const float wrapped = regular_->CalcTextSizeA(size, FLT_MAX, boxW - 2 * pad, text.c_str()).y;
+    const float close = overlay.Closable() ? size * 2 + size * 0.6f : 0;
+    return title + pad + size * 0.4f + wrapped + size * 0.4f + close + pad;
+  };
+  for (int i = 0; i < 20 && boxHeight(px) > height - 2 * margin; ++i) px *= 0.92f;
+  const float pad = px * 0.8f;
+
+  ImGuiIO& io = ImGui::GetIO();
+  io.FontGlobalScale = px / regular_->FontSize;  // read by PushFont
+  ImGui::PushFont(regular_);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad, pad));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px * 0.6f, px * 0.35f));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(px * 0.4f, px * 0.3f));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, px * 0.6f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, px * 0.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  // Opaque: nothing of the screen behind may show through the video.
+  ImVec4 bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  bg.w = 1;
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, bg);
   ImGui::SetNextWindowPos(ImVec2(width * 0.5f, height * 0.5f), ImGuiCond_Always,
                           ImVec2(0.5f, 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(std::min(width * 0.7f, 900 * scale), 0), ImGuiCond_Always);
-  ImGui::PushFont(regular_);
+  ImGui::SetNextWindowSize(ImVec2(boxW, 0), ImGuiCond_Always);
   const std::string title = overlay.Title() + "###overlay";
   ImGui::Begin(title.c_str(), nullptr,
                ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-  ImGui::SetWindowFontScale(std::clamp(scale * 28.0f / regular_->FontSize, 0.3f, 3.0f));
-  ImGui::Dummy(ImVec2(0, 10 * scale));
-  ImGui::TextWrapped("%s", overlay.Text().c_str());
-  ImGui::Dummy(ImVec2(0, 10 * scale));
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                   ImGuiWindowFlags_NoScrollbar);
+  ImGui::Dummy(ImVec2(0, px * 0.4f));
+  ImGui::TextWrapped("%s", text.c_str());
+  ImGui::Dummy(ImVec2(0, px * 0.4f));
+  overlayClose_ = {};
   if (overlay.Closable()) {
-    const float bw = 220 * scale;
+    const float bw = std::min(px * 8, boxW - 2 * pad);
     ImGui::SetCursorPosX((ImGui::GetWindowWidth() - bw) * 0.5f);
-    if (ImGui::Button("Close", ImVec2(bw, 56 * scale))) overlay.Close();
+    if (ImGui::Button("Close", ImVec2(bw, px * 2))) overlay.Close();
+    const ImVec2 a = ImGui::GetItemRectMin(), z = ImGui::GetItemRectMax();
+    overlayClose_ = {a.x, a.y, z.x - a.x, z.y - a.y};
   }
+  const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  overlayBox_ = {at.x, at.y, size.x, size.y};
+  // Under the box's soft edges too: an opaque fill on the list drawn before
+  // every window.
+  ImGui::GetBackgroundDrawList()->AddRectFilled(
+      at, ImVec2(at.x + size.x, at.y + size.y),
+      ImGui::ColorConvertFloat4ToU32(ImVec4(bg.x, bg.y, bg.z, 1)), px * 0.6f);
   ImGui::End();
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(6);
   ImGui::PopFont();
+  io.FontGlobalScale = 1;
 }
 
 void UiDrawer::Draw(Engine& engine, const Layout& layout, const UiPointer& ptr, int ww, int wh,
@@ -457,6 +499,7 @@ void UiDrawer::Draw(Engine& engine, const Layout& layout, const UiPointer& ptr, 
   for (const auto& pc : layout.controls) DrawControl(engine, pc, ptr, scale, engine.Time());
   for (const auto& f : layout.fades)
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(w, h), ToU32(f.color));
+  overlayBox_ = overlayClose_ = {};
   if (ModalOverlay* top = engine.overlays().Top()) DrawOverlay(*top, w, h, scale);
   ImGui::Render();
   renderer_->Render(*ImGui::GetDrawData());

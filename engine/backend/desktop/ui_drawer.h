@@ -50,6 +50,11 @@ class UiDrawer {
 
   bool hasAccentedFont() const { return accented_; }
 
+  // Where the top modal overlay's box and its Close button were drawn in the
+  // last frame (window pixels); empty when none was shown.
+  const PixelRect& overlayBox() const { return overlayBox_; }
+  const PixelRect& overlayClose() const { return overlayClose_; }
+
  private:
   void BuildFonts();
   // Gathers the characters shown this frame; builds the atlas anew when one
@@ -78,6 +83,7 @@ class UiDrawer {
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
   bool accented_ = false;
+  PixelRect overlayBox_, overlayClose_;
 };
 
 }  // namespace engine::desktop

@@ -52,6 +52,9 @@ struct Layout {
 // kMinCentredWidth wide, so that the top row of the match display (a flag in
 // each corner, the name card between them) never overlaps.
 inline constexpr float kMinCentredWidth = 960.0f;
+
+// The smallest text, in window pixels, that stays easy to read.
+inline constexpr float kSmallestTextPx = 16.0f;
 float UiScale(float windowWidth, float windowHeight, float centredWidth);
 
 // Where a control's rectangle lies in the window (pixels, top-left origin),
