@@ -168,9 +168,8 @@ TEST_F(ProgramTest, ARewardedVideoIsAModalWindowAndPaysFiveGems) {
     return px[2] > px[0] + 60;
   };
   EXPECT_TRUE(blue(640, 267)) << "no title bar of the video's window";
-  // Its close button sits where neither the reward offer nor the main menu has
-  // a button.
-  EXPECT_TRUE(blue(640, 428)) << "no close button of the video's window";
+  // Its close button, beside its caption, lies between the offer's two buttons.
+  EXPECT_TRUE(blue(545, 440)) << "no close button of the video's window";
   auto prefs = engine::OpenSqlitePreferenceStore(prefsFile);
   EXPECT_EQ(prefs->GetInt("Gems"), 5);
 }

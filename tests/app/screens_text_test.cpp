@@ -72,7 +72,7 @@ class ScreensText : public ::testing::Test {
         else if (auto* label = dynamic_cast<const TextLabel*>(&c))
           text = label->text;
         if (text.empty()) continue;
-        const float size = c.fontSize * l.scale;
+        const float size = desktop::TextPx(c, l.scale);
         const desktop::PixelRect box = desktop::TextBoxOf(c, pc.rect, l.scale);
         const auto fit =
             desktop::FitText(text, size, box.w, box.h, [font](std::string_view t, float px) {
@@ -83,7 +83,7 @@ class ScreensText : public ::testing::Test {
                                   std::to_string(static_cast<int>(s.h));
         EXPECT_TRUE(fit.fits) << where;
         EXPECT_GE(fit.size, 0.6f * size) << where;
-        EXPECT_GE(fit.size, 9.0f) << where << ": too small to read";
+        EXPECT_GE(fit.size, desktop::kSmallestTextPx) << where << ": too small to read";
       }
     }
   }

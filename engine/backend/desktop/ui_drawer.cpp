@@ -291,7 +291,7 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
   const PixelRect r = pc.rect;
   const ImVec2 p0(r.x, r.y), p1(r.x + r.w, r.y + r.h);
-  const float fontPx = c->fontSize * scale;
+  const float fontPx = TextPx(*c, scale);
 
   if (auto* b = dynamic_cast<Button*>(c)) {
     const bool hovered = ptr.hovered == c;
