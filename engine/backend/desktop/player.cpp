@@ -15,6 +15,7 @@
 #include "engine/backend/desktop/controller_haptics.h"
 #include "engine/backend/desktop/scene_drawer.h"
 #include "engine/backend/desktop/sdl_audio.h"
+#include "engine/backend/desktop/sdl_browser.h"
 #include "engine/backend/desktop/sdl_keys.h"
 #include "engine/backend/desktop/ui_drawer.h"
 #include "engine/core/render.h"
@@ -127,7 +128,7 @@ void Player::Open() {
   }
   s.audio = audio_;
   s.haptics = haptics_;
-  s.browser = std::make_shared<ExecBrowser>();
+  s.browser = std::make_shared<SdlBrowser>();
   s.prefs = options_.prefs;
   engine_ = std::make_unique<Engine>(std::move(s));
   if (options_.seed) engine_->random().Seed(*options_.seed);

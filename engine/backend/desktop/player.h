@@ -40,7 +40,7 @@ struct PlayerOptions {
 
 // The desktop player: an SDL2 window with an OpenGL 3.3 context, the engine
 // with desktop services (SDL audio through our mixer, controller rumble,
-// ExecBrowser), and the frame loop that turns window events into the engine's
+// SDL's URL opener), and the frame loop that turns window events into the engine's
 // input, runs a frame and draws it.
 //
 // Input routing: the pointer is the mouse or the first finger, in the engine's
