@@ -10,6 +10,7 @@
 #include "game/match/game_type.h"
 #include "game/scenes/level_changer.h"
 #include "game/screens/colour_button.h"
+#include "game/screens/gems.h"
 #include "game/screens/preference_keys.h"
 #include "game/screens/reward_offer.h"
 #include "game/screens/unlock_manager.h"
@@ -151,7 +152,11 @@ void UIManager::ShowPanelRate() {
 // ---- main menu ----
 
 void UIManager::UpdateLabelGems() {
-  labelGems->text = std::to_string(engine().prefs().GetInt(prefkeys::kGems));
+  const std::int32_t gems = engine().prefs().GetInt(prefkeys::kGems);
+  labelGems->text = std::to_string(gems);
+  // The unit that the content sets beside the counter agrees with it.
+  for (engine::SceneObject* child : labelGems->object().Children())
+    if (auto* unit = child->GetComponent<engine::TextLabel>()) unit->text = GemsUnit(gems);
 }
 
 void UIManager::UpdateFreeMode() {
@@ -213,13 +218,23 @@ void UIManager::StartGame() {
 }
 
 void UIManager::StartGameFree() {
-  if (UnlockManager::IsFreeModeUnlocked()) {
-    GameManager::Instance->GameMode = GameType::FREE;
-    GameManager::Instance->StartGame();
-  } else if (UnlockManager::CanAffordFreeMode()) {
-    UnlockManager::UnlockFreeMode();
-  } else {
-    ShowPanelReward();
+  // A second pass only after a refused purchase: another copy of the game on
+  // the same store bought the mode or spent the gems between this copy's test
+  // and its payment. The screens then show what the store holds, and the press
+  // does what it does now.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (UnlockManager::IsFreeModeUnlocked()) {
+      GameManager::Instance->GameMode = GameType::FREE;
+      GameManager::Instance->StartGame();
+      return;
+    }
+    if (!UnlockManager::CanAffordFreeMode()) {
+      ShowPanelReward();
+      return;
+    }
+    if (UnlockManager::UnlockFreeMode()) return;
+    UpdateLabelGems();
+    UpdateFreeMode();
   }
 }
 
