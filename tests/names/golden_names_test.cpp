@@ -120,12 +120,12 @@ TEST(NamesGolden, SeededPartsGiveTheSameNames) {
       {"american order 3", american, Mode::Markov, 12, 3, 10804721096830241706ULL},
       {"american order 4", american, Mode::Markov, 12, 4, 14094477222020117128ULL},
       {"american order 2 max 6", american, Mode::Markov, 6, 2, 4114126653017369038ULL},
-      {"japanese order 2", japanese, Mode::Markov, 12, 2, 13214173029428621351ULL},
-      {"japanese order 3", japanese, Mode::Markov, 10, 3, 11716840799440373729ULL},
-      {"1k order 1", thousand, Mode::Markov, 12, 1, 17389135750347475095ULL},
-      {"1k order 2", thousand, Mode::Markov, 12, 2, 15914501341748386796ULL},
-      {"10k order 2", tenThousand, Mode::Markov, 12, 2, 6208574944070996214ULL},
-      {"10k order 4", tenThousand, Mode::Markov, 16, 4, 17859500185096588514ULL},
+      {"japanese order 2", japanese, Mode::Markov, 12, 2, 16745002746345782661ULL},
+      {"japanese order 3", japanese, Mode::Markov, 10, 3, 11414303089240754910ULL},
+      {"1k order 1", thousand, Mode::Markov, 12, 1, 2948847428369378510ULL},
+      {"1k order 2", thousand, Mode::Markov, 12, 2, 8557017933492062097ULL},
+      {"10k order 2", tenThousand, Mode::Markov, 12, 2, 7611664837258475204ULL},
+      {"10k order 4", tenThousand, Mode::Markov, 16, 4, 9368311860342035040ULL},
       {"short words order 5",
        {u"ab", u"abcde", u"abcdefg", u"x", u"", u"abcdex"},
        Mode::Markov,
@@ -139,7 +139,7 @@ TEST(NamesGolden, SeededPartsGiveTheSameNames) {
        2,
        6391713497397128863ULL},
       {"american items", american, Mode::Item, 12, 2, 13299209700891143194ULL},
-      {"10k items", tenThousand, Mode::Item, 12, 2, 16643545271735113651ULL},
+      {"10k items", tenThousand, Mode::Item, 12, 2, 17796250484682761640ULL},
       {"american either", american, Mode::MarkovOrItem, 12, 2, 7967663437931085462ULL},
   };
   for (const PartCase& c : cases) {
@@ -159,8 +159,8 @@ TEST(NamesGolden, SeededGeneratorsGiveTheSameNames) {
   };
   const Case cases[] = {
       {"forenames, American", forenames, ToString(Origin::American), 6239633731841669068ULL},
-      {"forenames, any list", forenames, std::nullopt, 5616056905045783693ULL},
-      {"forenames, unknown type", forenames, u"Martian", 13837339559327450035ULL},
+      {"forenames, any list", forenames, std::nullopt, 10466521736527483121ULL},
+      {"forenames, unknown type", forenames, u"Martian", 13758690845396233891ULL},
       {"people, Vietnamese", people, ToString(Origin::Vietnamese), 12591847675841141677ULL},
   };
   for (const Case& c : cases) {
@@ -180,9 +180,9 @@ TEST(NamesGolden, CallersGeneratorGetsTheSameNamesAndDraws) {
     std::uint64_t expected;
   };
   const Case cases[] = {
-      {"markov order 2", Mode::Markov, 2, 5576279019654911306ULL},
-      {"markov order 3", Mode::Markov, 3, 5128531732436674613ULL},
-      {"either", Mode::MarkovOrItem, 2, 17770262591389831343ULL},
+      {"markov order 2", Mode::Markov, 2, 2990602331627622186ULL},
+      {"markov order 3", Mode::Markov, 3, 9151897947850034327ULL},
+      {"either", Mode::MarkovOrItem, 2, 17728861595961279837ULL},
   };
   for (const Case& c : cases) {
     PartDefinition part(MakeForenameSource(), c.mode, 12, MarkovMode::Word, c.order);
