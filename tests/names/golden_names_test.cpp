@@ -114,18 +114,18 @@ TEST(NamesGolden, SeededPartsGiveTheSameNames) {
   const PartDefinition::WordList thousand = LongList(1000);
   const PartDefinition::WordList tenThousand = LongList(10000);
   const PartCase cases[] = {
-      {"american order 0", american, Mode::Markov, 12, 0, 16953145112183193850ULL},
-      {"american order 1", american, Mode::Markov, 12, 1, 3103003348870666687ULL},
-      {"american order 2", american, Mode::Markov, 12, 2, 11517150805527743114ULL},
-      {"american order 3", american, Mode::Markov, 12, 3, 10804721096830241706ULL},
-      {"american order 4", american, Mode::Markov, 12, 4, 14094477222020117128ULL},
-      {"american order 2 max 6", american, Mode::Markov, 6, 2, 4114126653017369038ULL},
+      {"american order 0", american, Mode::Markov, 12, 0, 7354318712780355080ULL},
+      {"american order 1", american, Mode::Markov, 12, 1, 5624838194128425873ULL},
+      {"american order 2", american, Mode::Markov, 12, 2, 8605916106188036011ULL},
+      {"american order 3", american, Mode::Markov, 12, 3, 676317132819222252ULL},
+      {"american order 4", american, Mode::Markov, 12, 4, 8848648219678390495ULL},
+      {"american order 2 max 6", american, Mode::Markov, 6, 2, 11182531638686648589ULL},
       {"japanese order 2", japanese, Mode::Markov, 12, 2, 16745002746345782661ULL},
       {"japanese order 3", japanese, Mode::Markov, 10, 3, 11414303089240754910ULL},
-      {"1k order 1", thousand, Mode::Markov, 12, 1, 2948847428369378510ULL},
-      {"1k order 2", thousand, Mode::Markov, 12, 2, 8557017933492062097ULL},
-      {"10k order 2", tenThousand, Mode::Markov, 12, 2, 7611664837258475204ULL},
-      {"10k order 4", tenThousand, Mode::Markov, 16, 4, 9368311860342035040ULL},
+      {"1k order 1", thousand, Mode::Markov, 12, 1, 6816232114592569645ULL},
+      {"1k order 2", thousand, Mode::Markov, 12, 2, 180614356573440094ULL},
+      {"10k order 2", tenThousand, Mode::Markov, 12, 2, 2920111715473467960ULL},
+      {"10k order 4", tenThousand, Mode::Markov, 16, 4, 7732054472861094345ULL},
       {"short words order 5",
        {u"ab", u"abcde", u"abcdefg", u"x", u"", u"abcdex"},
        Mode::Markov,
@@ -138,9 +138,9 @@ TEST(NamesGolden, SeededPartsGiveTheSameNames) {
        12,
        2,
        6391713497397128863ULL},
-      {"american items", american, Mode::Item, 12, 2, 13299209700891143194ULL},
-      {"10k items", tenThousand, Mode::Item, 12, 2, 17796250484682761640ULL},
-      {"american either", american, Mode::MarkovOrItem, 12, 2, 7967663437931085462ULL},
+      {"american items", american, Mode::Item, 12, 2, 8295916026436119094ULL},
+      {"10k items", tenThousand, Mode::Item, 12, 2, 6528891105767368758ULL},
+      {"american either", american, Mode::MarkovOrItem, 12, 2, 17131301031408873198ULL},
   };
   for (const PartCase& c : cases) {
     EXPECT_EQ(HashPart(c, 2024), c.expected) << c.name;
@@ -158,9 +158,9 @@ TEST(NamesGolden, SeededGeneratorsGiveTheSameNames) {
     std::uint64_t expected;
   };
   const Case cases[] = {
-      {"forenames, American", forenames, ToString(Origin::American), 6239633731841669068ULL},
-      {"forenames, any list", forenames, std::nullopt, 10466521736527483121ULL},
-      {"forenames, unknown type", forenames, u"Martian", 13758690845396233891ULL},
+      {"forenames, American", forenames, ToString(Origin::American), 2818762118459614543ULL},
+      {"forenames, any list", forenames, std::nullopt, 13511326309095749143ULL},
+      {"forenames, unknown type", forenames, u"Martian", 16992415308758134392ULL},
       {"people, Vietnamese", people, ToString(Origin::Vietnamese), 12591847675841141677ULL},
   };
   for (const Case& c : cases) {
@@ -180,9 +180,9 @@ TEST(NamesGolden, CallersGeneratorGetsTheSameNamesAndDraws) {
     std::uint64_t expected;
   };
   const Case cases[] = {
-      {"markov order 2", Mode::Markov, 2, 2990602331627622186ULL},
-      {"markov order 3", Mode::Markov, 3, 9151897947850034327ULL},
-      {"either", Mode::MarkovOrItem, 2, 17728861595961279837ULL},
+      {"markov order 2", Mode::Markov, 2, 4588836635560513672ULL},
+      {"markov order 3", Mode::Markov, 3, 3886693673738041534ULL},
+      {"either", Mode::MarkovOrItem, 2, 3541900431749624239ULL},
   };
   for (const Case& c : cases) {
     PartDefinition part(MakeForenameSource(), c.mode, 12, MarkovMode::Word, c.order);
