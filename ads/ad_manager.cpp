@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/match/game_manager.h"
 #include "game/screens/gems.h"
+#include "game/screens/reward_offer.h"
 #include "game/screens/ui_manager.h"
 
 namespace game {
@@ -71,26 +72,83 @@ void AdManager::ShowRewardAd() {
   }
   // In flight before the message: a network that cannot show ends it at once.
   serving_ = network->ref();
+  RewardOffer* offer = Offer();
+  fromOffer_ = offer && offer->object().ActiveSelf();
+  videoStarted_ = false;
+  if (offer) offer->SetWaiting(true);
   CallLater("RequestTimedOut", requestTimeLimit);
   network->SendMessage("ShowRewardAd");
 }
 
-void AdManager::RewardRequestEnded(const engine::Component& network) {
+void AdManager::OnFrame() {
+  if (serving_ && OfferLeft()) {
+    AbandonRequest("Reward request ended: the player left the offer", true);
+    return;
+  }
+  // The offer may have been shown anew meanwhile, which clears its state.
+  if (RewardOffer* offer = Offer(); offer && offer->Waiting() != static_cast<bool>(serving_))
+    offer->SetWaiting(static_cast<bool>(serving_));
+}
+
+RewardOffer* AdManager::Offer() const {
+  const UIManager* ui = UIManager::Instance;
+  if (!ui || !ui->panelReward) return nullptr;
+  return ui->panelReward->GetComponent<RewardOffer>();
+}
+
+bool AdManager::OfferLeft() const {
+  if (!fromOffer_ || videoStarted_) return false;
+  const RewardOffer* offer = Offer();
+  return !offer || !offer->object().ActiveSelf();
+}
+
+bool AdManager::RequestStillWanted(const engine::Component& network) {
+  if (serving_.Get() != &network.object() || !OfferLeft()) return true;
+  // The network asking is about to stop by itself.
+  AbandonRequest("Reward request ended: the player left the offer", false);
+  return false;
+}
+
+void AdManager::RewardRequestEnded(const engine::Component& network, RequestEnd how) {
   if (serving_.Get() != &network.object()) return;
   serving_ = engine::ObjRef();
   CancelCalls();
+  if (RewardOffer* offer = Offer()) {
+    if (how == RequestEnd::NoVideo)
+      offer->ShowNoVideo();
+    else
+      offer->SetWaiting(false);
+  }
 }
 
 void AdManager::RewardVideoStarted(const engine::Component& network) {
-  if (serving_.Get() == &network.object()) CancelCalls();
+  if (serving_.Get() != &network.object()) return;
+  videoStarted_ = true;
+  CancelCalls();
 }
 
 void AdManager::RequestTimedOut() {
   engine::SceneObject* network = serving_.Get();
   if (!network) return;
+  AbandonRequest("Reward request timed out: no video from \"" + network->name() + "\" within " +
+                     FormatAmount(requestTimeLimit) + " s",
+                 true);
+}
+
+void AdManager::AbandonRequest(const std::string& why, bool tellNetwork) {
+  engine::SceneObject* network = serving_.Get();
   serving_ = engine::ObjRef();
-  engine::Log("Reward request timed out: no video from \"" + network->name() + "\" within " +
-              FormatAmount(requestTimeLimit) + " s");
+  CancelCalls();
+  engine::Log(why);
+  // A player still on the offer learns that no video came; one who left it
+  // finds the plain offer when coming back.
+  if (RewardOffer* offer = Offer()) {
+    if (offer->object().ActiveSelf())
+      offer->ShowNoVideo();
+    else
+      offer->SetWaiting(false);
+  }
+  if (!network || !tellNetwork) return;
   // Its waiting ends too, so a video found later cannot start unasked.
   for (const auto& c : network->Components()) {
     if (c->HasOperation("AbandonRewardAd")) {

@@ -2,6 +2,8 @@
 
 #include "ads/ad_manager.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "game/screens/gems.h"
 
 namespace game {
 
@@ -14,15 +16,29 @@ void AdNetworkManager::VideoStarted() {
   if (AdManager* ads = ParentAdManager()) ads->RewardVideoStarted(*this);
 }
 
-void AdNetworkManager::EndRequest() {
-  if (AdManager* ads = ParentAdManager()) ads->RewardRequestEnded(*this);
+void AdNetworkManager::EndRequest(bool videoShown) {
+  if (AdManager* ads = ParentAdManager())
+    ads->RewardRequestEnded(
+        *this, videoShown ? AdManager::RequestEnd::VideoOver : AdManager::RequestEnd::NoVideo);
+}
+
+bool AdNetworkManager::RequestStillWanted() {
+  AdManager* ads = ParentAdManager();
+  return !ads || ads->RequestStillWanted(*this);
 }
 
 void AdNetworkManager::PayReward() {
-  if (AdManager* ads = ParentAdManager())
-    ads->GiveReward();
-  else
+  AdManager* ads = ParentAdManager();
+  if (!ads) {
     engine::LogError("\"" + object().name() + "\" has no ad manager above it to pay the reward");
+    return;
+  }
+  try {
+    ads->GiveReward();
+  } catch (const engine::PreferenceError& refused) {
+    engine::LogError(std::string(refused.what()) + "; the reward of " + GemsInText(kRewardGems) +
+                     " from \"" + object().name() + "\" is lost");
+  }
 }
 
 }  // namespace game

@@ -64,12 +64,20 @@ void GoogleAdManager::OnFirstFrame() {
 }
 
 void GoogleAdManager::OnFrame() {
+  using Kind = HandOver::Item::Kind;
   for (auto& item : handOver_->Take()) {
     if (object().Destroyed()) return;
-    if (item.rewarded)
-      HandleUserEarnedReward(item.sender, item.reward);
-    else
-      EndRequest();
+    switch (item.kind) {
+      case Kind::Opened:
+        opened_ = true;
+        break;
+      case Kind::Rewarded:
+        HandleUserEarnedReward(item.sender, item.reward);
+        break;
+      case Kind::Closed:
+        EndRequest(opened_);
+        break;
+    }
   }
 }
 
@@ -106,31 +114,38 @@ void GoogleAdManager::SubscribeRewardAdEvents(bool subscribe) {
   // The handlers reach only the hand-over, never this manager, since they may
   // run on the service's thread at any time.
   auto handOver = handOver_;
+  using Kind = HandOver::Item::Kind;
   rewardAd->Loaded.Add(this, &GoogleAdManager::HandleRewardedAdLoaded);
-  rewardAd->Opening.Add(this, &GoogleAdManager::HandleRewardedAdOpening);
+  rewardAd->Opening.Add(this, [handOver](RewardedVideo* sender, const EventArgs& args) {
+    HandleRewardedAdOpening(sender, args);
+    handOver->Push({Kind::Opened, sender, {}});
+  });
   rewardAd->Rewarded.Add(this, [handOver](RewardedVideo* sender, const Reward& reward) {
-    handOver->Push({true, sender, reward});
+    handOver->Push({Kind::Rewarded, sender, reward});
   });
   rewardAd->Closed.Add(this, [handOver](RewardedVideo* sender, const EventArgs& args) {
     HandleRewardedAdClosed(sender, args);
-    handOver->Push({false, sender, {}});
+    handOver->Push({Kind::Closed, sender, {}});
   });
 }
 
 void GoogleAdManager::ShowRewardAd() {
   if (MissingAdUnitId()) {
     // No id, no video ever: end the request instead of retrying without end.
-    EndRequest();
+    EndRequest(false);
     return;
   }
+  // A retry whose player has gone: neither show nor try again.
+  if (!RequestStillWanted()) return;
   if (rewardAd && rewardAd->IsLoaded()) {
+    opened_ = false;
     if (rewardAd->Show()) {
       VideoStarted();
     } else {
       // Lost between the ready check and the show (a load that failed in
       // between): nothing plays, so nothing would ever end the request.
       engine::LogError("the rewarded video was gone when it was to be shown");
-      EndRequest();
+      EndRequest(false);
     }
     RequestReward();  // the next video loads while this one plays
     return;

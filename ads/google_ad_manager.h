@@ -17,8 +17,8 @@ namespace game {
 // and reports an earned reward to the ad manager.
 //
 // The service raises its events on a thread of its own. The handlers that only
-// log run there; the rewarded event (and the end of the video) is handed to the
-// main thread through a queue that this manager drains in its per-frame step,
+// log run there; the rewarded event (and the opening and end of the video) is
+// handed to the main thread through a queue that this manager drains in its per-frame step,
 // the only datum the two threads share.
 class GoogleAdManager : public AdNetworkManager {
  public:
@@ -51,7 +51,7 @@ class GoogleAdManager : public AdNetworkManager {
   // What the service thread hands to the main thread, in the order raised.
   struct HandOver {
     struct Item {
-      bool rewarded;  // false: the video closed
+      enum class Kind { Opened, Rewarded, Closed } kind;
       RewardedVideo* sender;
       Reward reward;
     };
@@ -69,6 +69,8 @@ class GoogleAdManager : public AdNetworkManager {
   // Shared with the handlers, which may still run on the service thread after
   // this manager is gone.
   std::shared_ptr<HandOver> handOver_ = std::make_shared<HandOver>();
+  // Whether the video last shown has opened: one that closes unopened failed.
+  bool opened_ = false;
 };
 
 // A number as the debug log writes reward amounts: the shortest text that reads

@@ -34,7 +34,7 @@ void KelvaneAdManager::ShowRewardAd() {
     // flight, shut out the other network too.
     engine::LogError("no game id is set on \"" + object().name() +
                      "\": rewarded videos cannot show");
-    EndRequest();
+    EndRequest(false);
     return;
   }
   StartRoutine(ShowWhenReady());
@@ -44,11 +44,13 @@ engine::Routine KelvaneAdManager::ShowWhenReady() {
   const std::string placementId = "rewardedVideo";
   auto& service = svc::PlacementAds::Instance();
   while (!service.IsReady(placementId)) co_await engine::NextFrame{};
+  // The player may have left the offer while this waited.
+  if (!RequestStillWanted()) co_return;
   auto content = service.GetPlacementContent(placementId);
   auto* showable = dynamic_cast<svc::ShowablePlacementContent*>(content.get());
   if (!showable) {
     // No content, or content of another kind: nothing to show.
-    EndRequest();
+    EndRequest(false);
     co_return;
   }
   engine::Ref<KelvaneAdManager> self(this);
@@ -62,6 +64,7 @@ void KelvaneAdManager::AdCallbackHandler(ShowResult result) {
   switch (result) {
     case ShowResult::Finished:
       engine::Log("Reward finished");
+      // A refused payment is logged there; the request ends below all the same.
       GiveReward();
       break;
     case ShowResult::Failed:
@@ -70,7 +73,7 @@ void KelvaneAdManager::AdCallbackHandler(ShowResult result) {
     case ShowResult::Skipped:
       break;
   }
-  EndRequest();
+  EndRequest(result != ShowResult::Failed);
 }
 
 void KelvaneAdManager::GiveReward() {

@@ -36,7 +36,7 @@ int Play(const app::Options& opt, std::chrono::steady_clock::time_point started)
   std::shared_ptr<engine::PreferenceStore> prefs = engine::OpenSqlitePreferenceStore(
       opt.prefs.empty() ? engine::DefaultPreferencePath(kPrefsVariable, kPrefsFolder)
                         : std::filesystem::path(opt.prefs),
-      &damaged, lockWait);
+      &damaged, lockWait, [](const std::string& line) { engine::Log(line); });
   if (!damaged.empty()) engine::Log(damaged);
 
   const engine::Picture icon = content::MakeWindowIcon(64);

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
 #include <utility>
+
+#include "app/script.h"
 
 namespace app {
 
@@ -15,7 +18,7 @@ T Number(const std::string& option, const std::string& text, T lo, T hi) {
   const auto [p, ec] = std::from_chars(text.data(), end, v);
   if (ec != std::errc() || p != end || v < lo || v > hi)
     throw UsageError(option + " needs a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", not \"" + text + "\"");
+                     std::to_string(hi) + ", not " + Quoted(text));
   return v;
 }
 
@@ -38,7 +41,7 @@ Options ParseOptions(const std::vector<std::string>& args, Options defaults) {
     } else if (a == "--size") {
       const std::string& v = value();
       const auto x = v.find('x');
-      if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not \"" + v + "\"");
+      if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not " + Quoted(v));
       o.width = Number<int>("--size width", v.substr(0, x), 320, 8192);
       o.height = Number<int>("--size height", v.substr(x + 1), 240, 8192);
     } else if (a == "--seed") {
@@ -61,7 +64,7 @@ Options ParseOptions(const std::vector<std::string>& args, Options defaults) {
     } else if (a == "--stats") {
       o.stats = true;
     } else {
-      throw UsageError("unknown option \"" + a + "\"");
+      throw UsageError("unknown option " + Quoted(a));
     }
   }
   if (screenshotFrameGiven && o.screenshot.empty())
@@ -74,7 +77,7 @@ Options ParseOptions(const std::vector<std::string>& args, Options defaults) {
 }
 
 const char* HelpText() {
-  return R"(Usage: bubblepop [OPTIONS]
+  static const std::string text = std::string(R"(Usage: bubblepop [OPTIONS]
 
 Pop the bubbles of the board in turns against the computer, or freely.
 Mouse or touch pops and turns the board; Space ends your turn, Escape pauses,
@@ -97,29 +100,8 @@ For tests and measurements:
   --scene NAME            start in scene NAME instead of "Splash"
   --stats                 print the time to the first frame and the frame rate
 
-Script: one command a line, run in order; '#' starts a comment. Points are
-window pixels, origin at the top-left corner (as in a screenshot).
-  wait N                  let N frames pass
-  waitlog TEXT            until a log line contains TEXT (each match moves past
-                          the line it matched)
-  waitscene NAME          until scene NAME is active
-  waitfor NAME            until an active object named NAME exists
-  move X Y | press X Y | release | tap X Y
-  tapobject NAME          tap where the named object is seen through the camera
-  tapbubble LINE NUMBER   tap that bubble of the board
-  key KEY                 Space, Return, Escape, 1, N or Backspace
-  type TEXT               type the rest of the line
-  click NAME              tap the centre of the button, toggle or text input on
-                          object NAME once it is shown
-  playturns               play the player's side of a turns match to its end:
-                          one bubble a turn, then Space
-  screenshot FILE         save a PNG of this frame
-  measure N               time the next N frames and print the frame rate
-  measureempty N          the same for N empty frames (clear and present only),
-                          the yardstick for the others
-  timeout N               frames that a later wait may take (default 3600)
-  quit
-)";
+)") + ScriptHelpText();
+  return text.c_str();
 }
 
 }  // namespace app

@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "names/engine/utf8.h"
 
 namespace app {
 
@@ -23,7 +26,52 @@ std::vector<std::string> Words(const std::string& s) {
   return out;
 }
 
+// Characters that take no room or steer the text around them: a message would show them as
+// nothing, or rearrange itself.
+bool Invisible(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || c == 0xAD || c == 0x61C || c == 0x180E ||
+         (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFF) ||
+         (c >= 0xE0000 && c <= 0xE007F);
+}
+
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  char buf[16];
+  while (!text.empty()) {
+    const Wordloom::Scripts::Utf8Char next = Wordloom::Scripts::DecodeUtf8(text, 0);
+    const char32_t c = next.codePoint;
+    const std::size_t n = next.length;
+    if (n == 0 || c < 0x20 || c == 0x7F) {
+      const auto byte = static_cast<unsigned char>(text[0]);
+      if (byte == '\t')
+        out += "\\t";
+      else if (byte == '\n')
+        out += "\\n";
+      else if (byte == '\r')
+        out += "\\r";
+      else {
+        std::snprintf(buf, sizeof buf, "\\x%02X", byte);
+        out += buf;
+      }
+      text.remove_prefix(1);
+      continue;
+    }
+    if (Invisible(c)) {
+      std::snprintf(buf, sizeof buf, "\\u{%04X}", static_cast<unsigned>(c));
+      out += buf;
+    } else if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else {
+      out.append(text.substr(0, n));
+    }
+    text.remove_prefix(n);
+  }
+  return out + "\"";
+}
 
 std::vector<Command> ParseScript(const std::string& text, const std::string& source) {
   std::vector<Command> out;
@@ -44,14 +92,14 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
 
     auto count = [&](std::size_t n) {
       if (args.size() != n)
-        throw fail("\"" + name + "\" takes " + std::to_string(n) + " argument" +
+        throw fail(Quoted(name) + " takes " + std::to_string(n) + " argument" +
                    (n == 1 ? "" : "s") + ", got " + std::to_string(args.size()));
     };
     auto whole = [&](const std::string& s, std::uint64_t lo, std::uint64_t hi) {
       std::uint64_t v = 0;
       const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
       if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi)
-        throw fail("\"" + s + "\" is not a whole number from " + std::to_string(lo) + " to " +
+        throw fail(Quoted(s) + " is not a whole number from " + std::to_string(lo) + " to " +
                    std::to_string(hi));
       return v;
     };
@@ -59,11 +107,11 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
       float v = 0;
       const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
       if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0 || v > 65535)
-        throw fail("\"" + s + "\" is not a pixel coordinate");
+        throw fail(Quoted(s) + " is not a pixel coordinate");
       return v;
     };
     auto needText = [&](const char* what) {
-      if (rest.empty()) throw fail("\"" + name + "\" needs " + what);
+      if (rest.empty()) throw fail(Quoted(name) + " needs " + what);
       return rest;
     };
 
@@ -104,7 +152,7 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
       const std::string& k = args[0];
       const auto key = engine::KeyNamed(k);
       if (!key)
-        throw fail("unknown key \"" + k + "\" (Space, Return, Escape, Backspace, 0-9, A-Z)");
+        throw fail("unknown key " + Quoted(k) + " (Space, Return, Escape, Backspace, 0-9, A-Z)");
       c.key = *key;
     } else if (name == "type") {
       c.op = Op::Type;
@@ -130,7 +178,7 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
       count(0);
       c.op = Op::Quit;
     } else {
-      throw fail("unknown command \"" + name + "\"");
+      throw fail("unknown command " + Quoted(name));
     }
     out.push_back(std::move(c));
   }
@@ -138,16 +186,55 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& sou
 }
 
 std::vector<Command> LoadScript(const std::filesystem::path& file) {
-  // A directory opens as a stream that reads as empty, which would pass for a
-  // script that does nothing.
+  namespace fs = std::filesystem;
+  // Only a regular file is read. A directory opens as a stream that reads as empty, which
+  // would pass for a script that does nothing; a named pipe would wait for a writer, and a
+  // device may never end.
   std::error_code ec;
-  if (std::filesystem::is_directory(file, ec))
-    throw ScriptError("the script " + file.string() + " is a directory, not a file");
+  const fs::file_type type = fs::status(file, ec).type();
+  const std::string name = Quoted(file.string());
+  if (type == fs::file_type::directory)
+    throw ScriptError("the script " + name + " is a directory, not a file");
+  if (type != fs::file_type::regular && type != fs::file_type::not_found &&
+      type != fs::file_type::none) {
+    const char* kind = type == fs::file_type::fifo     ? "a named pipe"
+                       : type == fs::file_type::socket ? "a socket"
+                       : type == fs::file_type::block || type == fs::file_type::character
+                           ? "a device"
+                           : "something else";
+    throw ScriptError("the script " + name + " is " + kind + ", not a regular file");
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError("cannot read the script " + file.string());
+  if (!in) throw ScriptError("cannot read the script " + name);
   std::ostringstream s;
   s << in.rdbuf();
   return ParseScript(s.str(), file.string());
+}
+
+const char* ScriptHelpText() {
+  return R"(Script: one command a line, run in order; '#' starts a comment. Points are
+window pixels, origin at the top-left corner (as in a screenshot).
+  wait N                  let N frames pass
+  waitlog TEXT            until a log line contains TEXT (each match moves past
+                          the line it matched)
+  waitscene NAME          until scene NAME is active
+  waitfor NAME            until an active object named NAME exists
+  move X Y | press X Y | release | tap X Y
+  tapobject NAME          tap where the named object is seen through the camera
+  tapbubble LINE NUMBER   tap that bubble of the board (the game only)
+  key KEY                 Space, Return, Escape, Backspace, 0-9 or A-Z
+  type TEXT               type the rest of the line
+  click NAME              tap the centre of the button, toggle or text input on
+                          object NAME once it is shown
+  playturns               play the player's side of a turns match to its end:
+                          one bubble a turn, then Space (the game only)
+  screenshot FILE         save a PNG of this frame
+  measure N               time the next N frames and print the frame rate
+  measureempty N          the same for N empty frames (clear and present only),
+                          the yardstick for the others
+  timeout N               frames that a later wait may take (default 3600)
+  quit
+)";
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/input.h"
@@ -50,11 +51,22 @@ struct Command {
   engine::Key key = engine::Key::Space;
 };
 
+// The text between double quotes, as a message shows it: what prints stands as it is, and
+// what would not show as itself is escaped. Bytes that are not UTF-8 and control bytes read
+// as \xNN (a NUL as \x00; tab, line feed and carriage return as \t, \n, \r), invisible
+// characters such as a byte-order mark or a zero-width space as \u{FEFF}, a backslash as \\.
+std::string Quoted(std::string_view text);
+
+// The script commands, for the programs' --help.
+const char* ScriptHelpText();
+
 // Parses a script; `source` names it in messages ("file:line: ..."). Throws
 // ScriptError for an unknown command, a missing or malformed argument, or
 // extra arguments.
 std::vector<Command> ParseScript(const std::string& text, const std::string& source);
-// Throws ScriptError as well when the file cannot be read or is a directory.
+// Throws ScriptError as well when the file cannot be read, or is a directory, a named pipe,
+// a socket or a device: anything but a regular file (reading a pipe would wait for a writer
+// before the window opens, silently).
 std::vector<Command> LoadScript(const std::filesystem::path& file);
 
 }  // namespace app

@@ -59,16 +59,16 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
           logCursor_ = i + 1;
           return true;
         }
-      WaitedTooLong(c, "for a log line with \"" + c.text + "\"");
+      WaitedTooLong(c, "for a log line with " + Quoted(c.text));
       return false;
     }
     case Op::WaitScene:
       if (e.ActiveSceneName() == c.text) return true;
-      WaitedTooLong(c, "for the scene \"" + c.text + "\"");
+      WaitedTooLong(c, "for the scene " + Quoted(c.text));
       return false;
     case Op::WaitFor:
       if (e.Find(c.text)) return true;
-      WaitedTooLong(c, "for an object named \"" + c.text + "\"");
+      WaitedTooLong(c, "for an object named " + Quoted(c.text));
       return false;
     case Op::Move:
       actions_.push_back({frame, Act::Move, {c.x, c.y}, {}, {}});
@@ -86,12 +86,12 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
     case Op::TapObject: {
       engine::SceneObject* obj = e.Find(c.text);
       if (!obj) {
-        WaitedTooLong(c, "for an object named \"" + c.text + "\"");
+        WaitedTooLong(c, "for an object named " + Quoted(c.text));
         return false;
       }
       const auto p = player_.WindowPointOfWorld(obj->transform().Position());
       if (!p) {
-        Fail(c, "\"" + c.text + "\" is not in front of the camera");
+        Fail(c, Quoted(c.text) + " is not in front of the camera");
         return false;
       }
       QueueTap(*p, frame);
@@ -120,7 +120,7 @@ bool ScriptRunner::Step(const Command& c, std::uint64_t frame) {
     case Op::Click: {
       engine::Control* b = ShownControl(e, player_, c.text);
       if (!b) {
-        WaitedTooLong(c, "for the control \"" + c.text + "\" to be shown");
+        WaitedTooLong(c, "for the control " + Quoted(c.text) + " to be shown");
         return false;
       }
       QueueTap(*player_.WindowCentreOf(*b), frame);

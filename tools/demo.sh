@@ -3,7 +3,7 @@
 # Extra arguments go to the program (try --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target name-demo
-exec build/release/app/demo/name-demo "$@"
+tools/deps.sh play
+cmake --preset play >/dev/null
+cmake --build --preset play --target name-demo
+exec build/play/app/demo/name-demo "$@"

@@ -3,7 +3,7 @@
 # the program (try --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target bubblepop
-exec build/release/app/bubblepop "$@"
+tools/deps.sh play
+cmake --preset play >/dev/null
+cmake --build --preset play --target bubblepop
+exec build/play/app/bubblepop "$@"

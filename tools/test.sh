@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
-tools/deps.sh
+tools/deps.sh test
 # CI holds the tree to no warnings at all.
 werror=OFF
 if [[ "${CI:-}" == true ]]; then werror=ON; fi

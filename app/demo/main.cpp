@@ -1,5 +1,6 @@
 // The demonstration program: the name library's screens, one scene each, in the game's
 // desktop window. It takes the game's options for scripted runs, so it is tested the same way.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -12,13 +13,22 @@
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
 #include "engine/core/log.h"
+#include "names/demo/label_flash.h"
 
 namespace {
 
 constexpr const char* kTitle = "Wordloom name demo";
 
-const char* HelpText() {
-  return R"(Usage: name-demo [OPTIONS]
+// The screens as --scene takes them, one a line.
+std::string SceneList(const char* indent) {
+  std::string out;
+  for (const content::demo::DemoScene& s : content::demo::DemoScenes())
+    out += indent + ("\"" + s.name + "\" (" + s.tab + ")\n");
+  return out;
+}
+
+std::string HelpText() {
+  return std::string(R"(Usage: name-demo [OPTIONS]
 
 Tries the name library: each screen's buttons generate one name and show it.
 The row of tabs at the top switches between the screens.
@@ -26,39 +36,47 @@ The row of tabs at the top switches between the screens.
 Options:
   --help                  show this text
   --size WxH              window size in pixels (default 1280x720)
-  --scene NAME            start on screen NAME (default: the first tab)
-
+  --scene NAME            start on screen NAME, or on the screen whose tab reads
+                          NAME, in any letter case (default: the first tab):
+)") + SceneList("                            ") +
+         R"(
 For tests and measurements (as the game takes them):
   --seed N                seed the engine's random source
   --fixed-dt              every frame lasts 1/60 s
-  --script FILE           play scripted input from FILE (bubblepop --help lists
-                          the commands; "click Button Fish" presses that button)
+  --script FILE           play scripted input from FILE (see below; "click Button
+                          Fish" presses that button)
   --screenshot FILE       save a PNG of frame N (--screenshot-frame N), or of the
   --screenshot-frame N    last frame when --exit-after-frames is given
   --exit-after-frames N   quit after N frames
   --stats                 print the time to the first frame and the frame rate
 
-Each new text of a screen's name label is also written to the log on standard
-error, as "NAME LABEL: " followed by the text.
-)";
+Each text that a press writes into a screen's name label (and the label of each
+screen opened) is also written to the log on standard error, as "NAME LABEL: "
+followed by the text.
+
+)" + app::ScriptHelpText();
 }
 
-// Echoes the name label of the screen shown whenever its text changes, so that a scripted
-// run can be checked from its log.
+// Echoes the name label of the screen shown whenever it is written, also with the text it
+// had, so that a scripted run can be checked from its log.
 class LabelEcho {
  public:
   void Check(engine::Engine& e) {
     const engine::SceneObject* obj = e.Find(content::demo::kNameLabel);
     const auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
     if (!label) return;
-    if (label->text == text_ && e.ActiveSceneName() == scene_) return;
+    const auto* flash = obj->GetComponent<Wordloom::Sample::Scripts::LabelFlash>();
+    const std::uint64_t writes = flash ? flash->renewals() : 0;
+    if (label->text == text_ && e.ActiveSceneName() == scene_ && writes == writes_) return;
     text_ = label->text;
     scene_ = e.ActiveSceneName();
+    writes_ = writes;
     engine::Log("NAME LABEL: " + text_);
   }
 
  private:
   std::string text_, scene_;
+  std::uint64_t writes_ = 0;
 };
 
 int Run(const app::Options& opt) {
@@ -98,9 +116,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.help) {
-    std::fputs(HelpText(), stdout);
+    std::fputs(HelpText().c_str(), stdout);
     return 0;
   }
+  // An unknown screen is told before the window opens.
+  const content::demo::DemoScene* scene = content::demo::FindDemoScene(opt.scene);
+  if (!scene) {
+    std::fprintf(stderr, "name-demo: no screen is called %s; --scene takes one of these:\n%s",
+                 app::Quoted(opt.scene).c_str(), SceneList("  ").c_str());
+    return 2;
+  }
+  opt.scene = scene->name;
   engine::DebugLog::Get().SetEcho(true);
   try {
     return Run(opt);

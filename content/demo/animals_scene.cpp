@@ -8,8 +8,8 @@ void BuildAnimalsScene(engine::Engine& e) {
   auto& screen = e.CreateObject("Generator", &canvas)
                      .AddComponent<Wordloom::Sample::Scripts::AnimalGenerator>();
 
-  Heading(e, canvas, 146, "A name of each kind");
-  ButtonGrid(e, canvas, 186, 5, screen, "GenerateName",
+  Heading(e, canvas, "A name of each kind");
+  ButtonGrid(e, canvas, 5, 3, screen, "GenerateName",
              ArgumentButtons({"Animal", "Fish", "Snake", "Bird", "Dinosaurus"}));
 
   screen.text = &NameLabel(e, canvas);

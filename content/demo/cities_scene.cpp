@@ -8,8 +8,8 @@ void BuildCitiesScene(engine::Engine& e) {
   auto& screen =
       e.CreateObject("Generator", &canvas).AddComponent<Wordloom::Sample::Scripts::CityGenerator>();
 
-  Heading(e, canvas, 146, "A city name by origin");
-  ButtonGrid(e, canvas, 186, 5, screen, "GenerateName",
+  Heading(e, canvas, "A city name by origin");
+  ButtonGrid(e, canvas, 5, 3, screen, "GenerateName",
              ArgumentButtons({"Worldwide", "American", "Chinese", "Dutch", "English", "German",
                               "Italian", "Japanese", "Russian", "Swiss"}));
 

@@ -4,15 +4,15 @@
 namespace content::demo {
 
 void BuildColorsScene(engine::Engine& e) {
-  auto& canvas = ScreenFrame(e, "Colors and Minerals", "Colour and mineral names");
+  auto& canvas = ScreenFrame(e, "Colors and Minerals", "Color and mineral names");
   auto& screen = e.CreateObject("Generator", &canvas)
                      .AddComponent<Wordloom::Sample::Scripts::OthersGenerator>();
 
-  Heading(e, canvas, 146, "Colours");
-  ButtonGrid(e, canvas, 186, 3, screen, "GenerateSimpleColorName", {{"Simple Color", {}}});
-  ButtonGrid(e, canvas, 262, 3, screen, "GenerateComplexColorName", {{"Complex Color", {}}});
-  Heading(e, canvas, 362, "Minerals");
-  ButtonGrid(e, canvas, 402, 3, screen, "GenerateMineralName", {{"Mineral", {}}});
+  Heading(e, canvas, "Colors");
+  ButtonGrid(e, canvas, 3, 2, screen, "GenerateSimpleColorName", {{"Simple Color", {}}});
+  ButtonGrid(e, canvas, 3, 2, screen, "GenerateComplexColorName", {{"Complex Color", {}}});
+  Heading(e, canvas, "Minerals");
+  ButtonGrid(e, canvas, 3, 2, screen, "GenerateMineralName", {{"Mineral", {}}});
 
   screen.text = &NameLabel(e, canvas);
 }

@@ -1,5 +1,8 @@
 #include "content/demo/demo_scenes.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace content::demo {
 
 // A screen is there only when the corpora it shows were built.
@@ -13,6 +16,18 @@ const std::vector<DemoScene>& DemoScenes() {
       {"Fantasy Names", "FANTASY", BuildFantasyNamesScene},
   };
   return scenes;
+}
+
+const DemoScene* FindDemoScene(std::string_view name) {
+  auto same = [](std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) ==
+             std::tolower(static_cast<unsigned char>(y));
+    });
+  };
+  for (const DemoScene& s : DemoScenes())
+    if (same(s.name, name) || same(s.tab, name)) return &s;
+  return nullptr;
 }
 
 void RegisterDemoScenes(engine::Engine& engine) {

@@ -9,14 +9,14 @@ void BuildFantasyNamesScene(engine::Engine& e) {
   auto& canvas = ScreenFrame(e, "Fantasy Names", "Fantasy names");
   auto& screen = e.CreateObject("Generator", &canvas).AddComponent<FantasyNameGenerator>();
 
-  Heading(e, canvas, 146, "Folk, tribes and dungeons");
+  Heading(e, canvas, "Folk, tribes and dungeons");
   std::vector<std::string> keys;
   for (std::u16string_view key : FantasyNameGenerator::kKeys)
     keys.push_back(Wordloom::Scripts::ToUtf8(key));
-  const float bottom = ButtonGrid(e, canvas, 186, 6, screen, "GenerateName", ArgumentButtons(keys));
+  ButtonGrid(e, canvas, 6, 2, screen, "GenerateName", ArgumentButtons(keys));
 
-  Heading(e, canvas, bottom + 24, "Elf names by gender");
-  ButtonGrid(e, canvas, bottom + 64, 6, screen, "GenerateElfName",
+  Heading(e, canvas, "Elf names by gender");
+  ButtonGrid(e, canvas, 6, 3, screen, "GenerateElfName",
              ArgumentButtons({"Male", "Female", "Neutral"}));
 
   screen.text = &NameLabel(e, canvas);

@@ -8,14 +8,13 @@ void BuildPersonNamesScene(engine::Engine& e) {
   auto& screen = e.CreateObject("Generator", &canvas)
                      .AddComponent<Wordloom::Sample::Scripts::ModernNameGenerator>();
 
-  Heading(e, canvas, 146, "Forename by origin");
-  const float bottom = ButtonGrid(
-      e, canvas, 186, 6, screen, "GenerateName",
-      ArgumentButtons({"American", "Dutch", "French", "German", "Icelandic", "Indian", "Irish",
-                       "Italian", "Japanese", "Russian", "Spanish", "Swedish"}));
+  Heading(e, canvas, "Forename by origin");
+  ButtonGrid(e, canvas, 6, 3, screen, "GenerateName",
+             ArgumentButtons({"American", "Dutch", "French", "German", "Icelandic", "Indian",
+                              "Irish", "Italian", "Japanese", "Russian", "Spanish", "Swedish"}));
 
-  Heading(e, canvas, bottom + 24, "Forename and surname by origin and gender");
-  ButtonGrid(e, canvas, bottom + 64, 4, screen, "GenerateComplexName",
+  Heading(e, canvas, "Forename and surname by origin and gender");
+  ButtonGrid(e, canvas, 4, 2, screen, "GenerateComplexName",
              ArgumentButtons({"Vietnamese.Male", "Vietnamese.Female"}));
 
   screen.text = &NameLabel(e, canvas);

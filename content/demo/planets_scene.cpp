@@ -8,11 +8,11 @@ void BuildPlanetsScene(engine::Engine& e) {
   auto& screen = e.CreateObject("Generator", &canvas)
                      .AddComponent<Wordloom::Sample::Scripts::PlanetNameGenerator>();
 
-  Heading(e, canvas, 146, "Made up from the constellations");
-  ButtonGrid(e, canvas, 186, 3, screen, "GeneratePlanetName", {{"Planet", {}}});
-  Heading(e, canvas, 286, "Of two film settings");
-  ButtonGrid(e, canvas, 326, 3, screen, "GenerateStarTrekPlanetName", {{"Star Trek Planet", {}}});
-  ButtonGrid(e, canvas, 402, 3, screen, "GenerateStarWarsPlanetName", {{"Star Wars Planet", {}}});
+  Heading(e, canvas, "Made up from the constellations");
+  ButtonGrid(e, canvas, 3, 2, screen, "GeneratePlanetName", {{"Planet", {}}});
+  Heading(e, canvas, "Of two film settings");
+  ButtonGrid(e, canvas, 3, 2, screen, "GenerateStarTrekPlanetName", {{"Star Trek Planet", {}}});
+  ButtonGrid(e, canvas, 3, 2, screen, "GenerateStarWarsPlanetName", {{"Star Wars Planet", {}}});
 
   screen.text = &NameLabel(e, canvas);
 }

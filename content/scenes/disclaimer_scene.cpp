@@ -38,6 +38,10 @@ void BuildDisclaimerScene(engine::Engine& e) {
 
   ui::Button(e, "Button Privacy Policy", &canvas, ui::Centered(600, 420, 60), "PRIVACY POLICY",
              disclaimer, "OpenPrivacyPolicy", {}, ui::Theme().buttonAlt, 24);
+  auto& noBrowser = ui::Label(e, "Label No Browser", &canvas, ui::Centered(665, 1000, 44), "", 22,
+                              ui::Theme().accent);
+  noBrowser.object().SetActive(false);  // until a browser fails to open
+  disclaimer.labelNoBrowser = &noBrowser;
 
   BuildLevelChanger(e);
 }

@@ -14,6 +14,7 @@
 #include "game/screens/colour_button.h"
 #include "game/screens/gems.h"
 #include "game/screens/preference_keys.h"
+#include "game/screens/reward_offer.h"
 #include "game/screens/ui_manager.h"
 #include "game/screens/unlock_manager.h"
 
@@ -266,10 +267,14 @@ struct Builder {
     auto& p = ui::Panel(e, "Panel Reward", &canvas, Px(340, 160, 600, 400));
     ui::Label(e, "Label Reward Title", &p, Centered(195, 560, 60), "NOT ENOUGH GEMS", 40,
               ui::Theme().accent);
-    ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60),
-              "Watch a video to earn " + game::GemsInText(game::kRewardGems) + "?", 28);
-    ui::Button(e, "Button Watch Video", &p, Centered(350, 360, 76), "WATCH VIDEO", ui,
-               "ShowReward");
+    auto& text =
+        ui::Label(e, "Label Reward Text", &p, Centered(265, 560, 60),
+                  "Watch a video to earn " + game::GemsInText(game::kRewardGems) + "?", 28);
+    auto& watch = ui::Button(e, "Button Watch Video", &p, Centered(350, 360, 76),
+                             game::RewardOffer::kWatchCaption, ui, "ShowReward");
+    auto& offer = p.AddComponent<game::RewardOffer>();
+    offer.buttonWatch = &watch;
+    offer.labelText = &text;
     ui::Button(e, "Button Reward Back", &p, Centered(445, 360, 70), "NO THANKS", ui,
                "ShowPanelMainMenu", {}, ui::Theme().buttonAlt);
     return p;

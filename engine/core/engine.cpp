@@ -259,7 +259,13 @@ void Engine::Frame(double dt) {
       Component* c = unstarted_[i];
       if (!c->started_ && runnable(c)) {
         c->started_ = true;
-        c->OnFirstFrame();
+        try {
+          c->OnFirstFrame();
+        } catch (const PreferenceError& refused) {
+          // As for a per-frame step: one refused write does not end the game.
+          LogError(std::string(refused.what()) + "; the first step of " + c->TypeName() + " of \"" +
+                   c->object().name() + "\" was cut short");
+        }
         again = true;
       }
     }

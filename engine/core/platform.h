@@ -31,15 +31,4 @@ class Browser {
 // else is refused and logged.
 bool IsOpenableUrl(const std::string& url);
 
-// Hands the address to the desktop's opener (xdg-open) as one argument of a
-// program started without a shell, so nothing in it is interpreted.
-class ExecBrowser : public Browser {
- public:
-  explicit ExecBrowser(std::string opener = "xdg-open") : opener_(std::move(opener)) {}
-  bool Open(const std::string& url) override;
-
- private:
-  std::string opener_;
-};
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -29,7 +30,7 @@ Camera::Ray Camera::ScreenPointToRay(const Vec3& screen) const {
   const float h = static_cast<float>(std::max(1, s.height));
   const float ndcX = screen.x / w * 2.0f - 1.0f;
   const float ndcY = screen.y / h * 2.0f - 1.0f;
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float tanHalf = TanHalfHeight(w / h);
   const Vec3 local(ndcX * tanHalf * (w / h), ndcY * tanHalf, 1.0f);
   const Quat rot = transform().Rotation();
   Ray ray;
@@ -43,11 +44,16 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
   const float w = static_cast<float>(std::max(1, s.width));
   const float h = static_cast<float>(std::max(1, s.height));
   const Vec3 local = glm::inverse(transform().Rotation()) * (world - transform().Position());
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float tanHalf = TanHalfHeight(w / h);
   if (std::abs(local.z) < 1e-9f) return Vec3(0, 0, 0);
   const float ndcX = local.x / (local.z * tanHalf * (w / h));
   const float ndcY = local.y / (local.z * tanHalf);
   return Vec3((ndcX + 1) * 0.5f * w, (ndcY + 1) * 0.5f * h, local.z);
+}
+
+float Camera::TanHalfHeight(float aspect) const {
+  const float across = std::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  return aspect > 0 && aspect < 1 ? across / aspect : across;
 }
 
 void ParticleEffect::Play() {

@@ -60,7 +60,10 @@ class Renderer : public Component {
 // A camera; the first active one with `main` set is the main camera.
 class Camera : public Component {
  public:
-  float fieldOfView = 60.0f;  // vertical, degrees
+  // Degrees across the screen's narrower side: vertical in a landscape or
+  // square screen, horizontal in a portrait one, so that what a square screen
+  // shows whole stays whole in any shape.
+  float fieldOfView = 60.0f;
   float nearClip = 0.1f;
   float farClip = 200.0f;
   bool main = true;
@@ -75,6 +78,9 @@ class Camera : public Component {
   // Screen point (pixels, origin bottom-left) of a world point; z is the depth
   // along the camera's forward axis.
   Vec3 WorldToScreenPoint(const Vec3& world) const;
+  // Tangent of half the vertical angle of view on a screen of `aspect`
+  // (width / height).
+  float TanHalfHeight(float aspect) const;
 };
 
 // A particle effect started on demand (confetti). The desktop backend draws the

@@ -3,41 +3,11 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "names/engine/utf8.h"
 
 namespace engine {
 
 namespace {
-// The code point of the well-formed UTF-8 sequence at `at`, and its length; a
-// length of 0 when the bytes there start no whole, shortest-form sequence of a
-// code point (a stray or cut-short byte, an overlong form, a surrogate, a value
-// beyond U+10FFFF).
-struct Decoded {
-  char32_t cp = 0;
-  std::size_t len = 0;
-};
-Decoded DecodeUtf8(const std::string& s, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t len = 0;
-  char32_t cp = 0, min = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    len = 2, cp = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    len = 3, cp = lead & 0x0F, min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    len = 4, cp = lead & 0x07, min = 0x10000;
-  } else {
-    return {};
-  }
-  if (at + len > s.size()) return {};
-  for (std::size_t k = 1; k < len; ++k) {
-    if ((byte(at + k) & 0xC0) != 0x80) return {};
-    cp = (cp << 6) | (byte(at + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
-  return {cp, len};
-}
 bool IsControl(char32_t cp) {
   return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
@@ -52,16 +22,16 @@ std::size_t CodePoints(const std::string& s) {
 void TextInput::Type(const std::string& utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const Decoded d = DecodeUtf8(utf8, i);
-    if (d.len == 0) {
+    const Wordloom::Scripts::Utf8Char d = Wordloom::Scripts::DecodeUtf8(utf8, i);
+    if (d.length == 0) {
       ++i;  // a byte of no whole character: dropped, the rest is looked at anew
       continue;
     }
     const std::size_t at = i;
-    i += d.len;
-    if (IsControl(d.cp)) continue;
+    i += d.length;
+    if (IsControl(d.codePoint)) continue;
     if (CodePoints(text) >= maxLength) break;
-    text.append(utf8, at, d.len);
+    text.append(utf8, at, d.length);
   }
 }
 

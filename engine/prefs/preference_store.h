@@ -81,9 +81,11 @@ struct StoreLockWait {
 // reported through `damagedNote` (if given) so the caller can log it. A lock
 // that another program still holds when the wait ends at the start does not
 // stop the store from opening: it is reported, and each write waits again.
-std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem::path& path,
-                                                           std::string* damagedNote = nullptr,
-                                                           StoreLockWait lockWait = {});
+// A stored value of the other type, or an integer beyond 32 bits, reads as
+// absent; `warn` (standard error when empty) is told of it once per key.
+std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(
+    const std::filesystem::path& path, std::string* damagedNote = nullptr,
+    StoreLockWait lockWait = {}, std::function<void(const std::string&)> warn = {});
 
 // Where an app's store lives unless told otherwise: $<overrideVariable> if set,
 // else $XDG_DATA_HOME/<appFolder>/preferences.sqlite, else

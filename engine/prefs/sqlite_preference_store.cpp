@@ -1,13 +1,16 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -42,6 +45,11 @@ std::string Quoted(const fs::path& path) {
   return out;
 }
 
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
 // Only these results mean the bytes of the file are bad; anything else (locked,
 // no permission, disk full) is a problem of the surroundings and must never
 // lead to moving the player's file away.
@@ -74,6 +82,72 @@ class StatementReset {
  private:
   sqlite3_stmt* stmt_;
 };
+
+// SQLite names a failure only by its class ("disk I/O error", "unable to open
+// database file"); which step failed and the system's reason tell the player
+// what to do about it (free some room, fix the folder's permissions).
+const char* FailedStep(int rc) {
+  switch (rc) {
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+      return "reading the file";
+    case SQLITE_IOERR_WRITE:
+      return "writing the file";
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+      return "flushing the file to disk";
+    case SQLITE_IOERR_TRUNCATE:
+      return "resizing the file";
+    case SQLITE_IOERR_FSTAT:
+      return "examining the file";
+    case SQLITE_IOERR_DELETE:
+      return "removing the journal";
+    case SQLITE_IOERR_SHMOPEN:
+      return "creating the shared-memory file beside it";
+    case SQLITE_IOERR_SHMSIZE:
+      return "growing the shared-memory file beside it";
+    case SQLITE_IOERR_SHMMAP:
+      return "mapping the shared-memory file beside it";
+    case SQLITE_IOERR_LOCK:
+    case SQLITE_IOERR_RDLOCK:
+    case SQLITE_IOERR_UNLOCK:
+    case SQLITE_IOERR_CHECKRESERVEDLOCK:
+    case SQLITE_IOERR_SHMLOCK:
+      return "locking the file";
+    default:
+      return nullptr;
+  }
+}
+
+// `message` is SQLite's text; `systemErrno` the errno of the call that failed
+// (0: none is known).
+std::string WithCause(int rc, std::string message, int systemErrno, const fs::path& file) {
+  std::string step;
+  if (const char* known = FailedStep(rc)) {
+    step = known;
+  } else if ((rc & 0xff) == SQLITE_CANTOPEN || rc == SQLITE_READONLY_DIRECTORY ||
+             rc == SQLITE_READONLY_CANTINIT) {
+    // The store itself or the log and shared-memory files that go beside it.
+    // SQLite's own errno is that of its last try (read-only, after read-write
+    // failed), so the folder and the file are asked directly.
+    const fs::path folder = file.parent_path();
+    const bool existing = Exists(file);
+    step = existing ? "opening it or making a file beside it in " + Quoted(folder)
+                    : "creating a file in " + Quoted(folder);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 ||
+        (existing && ::access(file.c_str(), R_OK | W_OK) != 0))
+      systemErrno = errno;
+  }
+  if (step.empty() && systemErrno == 0) return message;
+  message += " (";
+  if (!step.empty()) message += step + " failed";
+  if (systemErrno != 0) {
+    if (!step.empty()) message += ": ";
+    message += std::strerror(systemErrno);
+  }
+  message += ')';
+  return message;
+}
 
 bool IsBusy(int rc) {
   const int primary = rc & 0xff;
@@ -133,13 +207,17 @@ class LockWaiter {
 class Connection {
  public:
   static Connection Open(const fs::path& file, const StoreLockWait& wait) {
+    const bool existed = Exists(file);
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(raw, file);
     if (rc != SQLITE_OK) {
-      throw PreferenceError("Cannot open the preference store " + Quoted(file) + ": " +
-                            (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+      const int code = raw ? sqlite3_extended_errcode(raw) : rc;
+      throw PreferenceError(std::string(existed ? "Cannot open" : "Cannot create") +
+                            " the preference store " + Quoted(file) + ": " +
+                            WithCause(code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc),
+                                      raw ? sqlite3_system_errno(raw) : 0, file));
     }
     sqlite3_extended_result_codes(raw, 1);
     connection.waiter_ = std::make_unique<LockWaiter>(file, wait);
@@ -192,8 +270,9 @@ class Connection {
 
   [[noreturn]] void Fail(int rc, std::string message, const std::string& action) const {
     if (IsDamage(rc)) throw DamageFound{std::move(message)};
-    throw PreferenceError("Cannot " + action + " the preference store " + Quoted(file_) + ": " +
-                          message);
+    throw PreferenceError(
+        "Cannot " + action + " the preference store " + Quoted(file_) + ": " +
+        WithCause(rc, std::move(message), db_ ? sqlite3_system_errno(db_) : 0, file_));
   }
 
   // Only ever given fixed SQL; keys and values go through bound parameters.
@@ -324,11 +403,6 @@ std::string UtcStamp() {
   return buffer.data();
 }
 
-bool Exists(const fs::path& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
   fs::path result = path;
   result += suffix;
@@ -403,8 +477,9 @@ void Configure(Connection& connection, bool fresh) {
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  explicit SqlitePreferenceStore(Connection connection)
-      : connection_(std::move(connection)),
+  SqlitePreferenceStore(Connection connection, std::function<void(const std::string&)> warn)
+      : warn_(std::move(warn)),
+        connection_(std::move(connection)),
         select_(connection_.Prepare("SELECT value FROM preferences WHERE key = ?1", "read")),
         upsert_(connection_.Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) "
                                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -412,14 +487,19 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   // A value of another type, or an integer beyond 32 bits, can only come from
   // damage or from a foreign writer; it reads as absent so that one bad value
-  // does not stop the game, and the next write replaces it.
+  // does not stop the game, and the next write replaces it. It is told once
+  // per key: the game reads some keys every frame.
   std::int32_t GetInt(const std::string& key) override {
     std::lock_guard lock(mutex_);
-    return Read(key, [](sqlite3_stmt* stmt) -> std::int32_t {
-      if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER) return 0;
+    return Read(key, [&](sqlite3_stmt* stmt) -> std::int32_t {
+      if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER) {
+        Unreadable(key, KindOf(stmt), " where a whole number belongs", "0");
+        return 0;
+      }
       const sqlite3_int64 value = sqlite3_column_int64(stmt, 0);
       if (value < std::numeric_limits<std::int32_t>::min() ||
           value > std::numeric_limits<std::int32_t>::max()) {
+        Unreadable(key, std::to_string(value), ", beyond the 32-bit range", "0");
         return 0;
       }
       return static_cast<std::int32_t>(value);
@@ -428,8 +508,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   std::string GetString(const std::string& key) override {
     std::lock_guard lock(mutex_);
-    return Read(key, [](sqlite3_stmt* stmt) -> std::string {
-      if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return {};
+    return Read(key, [&](sqlite3_stmt* stmt) -> std::string {
+      if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
+        Unreadable(key, KindOf(stmt), " where text belongs", "empty");
+        return {};
+      }
       const auto* text = sqlite3_column_text(stmt, 0);
       const int size = sqlite3_column_bytes(stmt, 0);
       return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
@@ -533,6 +616,35 @@ class SqlitePreferenceStore final : public PreferenceStore {
     if (const int rc = sqlite3_step(upsert_.get()); rc != SQLITE_DONE) Fail(rc, "write", key);
   }
 
+  static std::string KindOf(sqlite3_stmt* stmt) {
+    switch (sqlite3_column_type(stmt, 0)) {
+      case SQLITE_INTEGER:
+        return "a whole number";
+      case SQLITE_FLOAT:
+        return "a fractional number";
+      case SQLITE_TEXT:
+        return "text";
+      case SQLITE_BLOB:
+        return "binary data";
+      default:
+        return "nothing";
+    }
+  }
+
+  void Unreadable(const std::string& key, const std::string& found, const char* problem,
+                  const char* readsAs) {
+    if (!warned_.insert(key).second) return;
+    const std::string line = "WARNING: the preference store " + Quoted(connection_.file()) +
+                             " holds " + found + " under \"" + key + "\"" + problem +
+                             "; it reads as " + readsAs;
+    if (warn_)
+      warn_(line);
+    else
+      std::cerr << line << '\n';
+  }
+
+  std::function<void(const std::string&)> warn_;
+  std::set<std::string> warned_;  // keys already told of
   std::mutex mutex_;
   Connection connection_;
   Statement select_;
@@ -541,9 +653,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
-                                                           std::string* damagedNote,
-                                                           StoreLockWait lockWait) {
+std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(
+    const fs::path& path, std::string* damagedNote, StoreLockWait lockWait,
+    std::function<void(const std::string&)> warn) {
   if (damagedNote) damagedNote->clear();
   if (path.empty()) throw PreferenceError("The preference store path is empty");
 
@@ -596,7 +708,7 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& path,
   std::unique_ptr<PreferenceStore> store;
   try {
     Configure(connection, inspection.fresh);
-    store = std::make_unique<SqlitePreferenceStore>(std::move(connection));
+    store = std::make_unique<SqlitePreferenceStore>(std::move(connection), std::move(warn));
   } catch (const DamageFound& damage) {
     throw PreferenceError("Cannot set up the preference store " + Quoted(file) + ": " +
                           damage.reason);

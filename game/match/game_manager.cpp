@@ -20,6 +20,7 @@
 #include "game/screens/unlock_manager.h"
 #include "names/corpora/person/simple_person_name_generator.h"
 #include "names/engine/enums.h"
+#include "names/engine/name_filter.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/random.h"
 #include "names/engine/text.h"
@@ -57,7 +58,10 @@ std::string StoredName(engine::PreferenceStore& prefs) {
 
 GameManager::GameManager()
     : m_generator(
-          std::make_unique<Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator>()) {
+          std::make_unique<Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator>()),
+      m_drawForename([generator = m_generator.get()](const auto& random, std::u16string_view type) {
+        return generator->Generate(random, nullptr, type);
+      }) {
   RegisterOperation("NextTurn", [this] { NextTurn(); });
   RegisterOperation("GameOver2", [this] { GameOver2(); });
   RegisterOperation("StartGame", [this] { StartGame(); });
@@ -121,13 +125,17 @@ std::string GameManager::GenerateName() {
   static constexpr ws::Origin kOrigins[] = {ws::Origin::American, ws::Origin::French,
                                             ws::Origin::Swedish,  ws::Origin::Italian,
                                             ws::Origin::Irish,    ws::Origin::Japanese};
-  auto generatorRandom = std::make_shared<ws::Random>();
-  const int k = engine().random().Range(0, 6);
-  std::u16string name = ws::NameFormatter::ToTitleCase(
-      m_generator->Generate(generatorRandom, nullptr, ws::ToString(kOrigins[k])));
-  std::string out = ws::ToUtf8(name);
-  if (engine().random().Range(0, 2) == 0) out += std::to_string(engine().random().Range(0, 69));
-  return out;
+  // The player reads this name, so one that holds an obscenity or a slur is replaced by a
+  // whole new draw: a fresh generator object, origin and number each time.
+  return ws::ToUtf8(ws::NameFilter::DrawClean([this] {
+    auto generatorRandom = std::make_shared<ws::Random>();
+    const int k = engine().random().Range(0, 6);
+    std::u16string name =
+        ws::NameFormatter::ToTitleCase(m_drawForename(generatorRandom, ws::ToString(kOrigins[k])));
+    if (engine().random().Range(0, 2) == 0)
+      name += ws::FromUtf8(std::to_string(engine().random().Range(0, 69)));
+    return name;
+  }));
 }
 
 void GameManager::SetUpBoard() {
@@ -361,7 +369,10 @@ void GameManager::OnFrame() {
   // 2. the developer's start key, at any time
   if (engine().input().KeyPressed(kStartMatchKey)) StartGame();
   // 3. nothing more until a match is in play
-  if (GameFinished || !GameStarted) return;
+  if (GameFinished || !GameStarted) {
+    coveredBefore_ = false;
+    return;
+  }
   // 4. whose input counts this frame
   if ((TurnPlayer || GameMode == GameType::FREE) &&
       !NeedInstance(UIManager::Instance, "UIManager").UIOpen())
@@ -387,8 +398,14 @@ void GameManager::OnFrame() {
   }
   // 7. where the next frame's drag starts from
   mPrevPos = proxy.Position();
-  // 8. ease back to the untilted rotation
-  const double idle = engine().NowMs() - lastClick;
+  // 8. ease back to the untilted rotation. Whatever covers the board (a video
+  // over the match) holds the player's clock: time under it is not idle time.
+  const double now = engine().NowMs();
+  const bool covered = !engine().overlays().Empty();
+  if (covered && coveredBefore_) lastClick += now - coveredSeenMs_;
+  coveredBefore_ = covered;
+  coveredSeenMs_ = now;
+  const double idle = now - lastClick;
   if (idle > 4000 && !engine::RotationsEqual(bt.Rotation(), startRot))
     bt.SetRotation(
         engine::Slerp(bt.Rotation(), startRot, static_cast<float>(engine().DeltaTime() * 0.5)));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/platform.h"
@@ -11,6 +13,9 @@
 #include "game/match/pop_button.h"
 
 // Only the match generates names: the name package stays out of every header.
+namespace Wordloom::Scripts {
+class IRandom;
+}
 namespace Wordloom::Scripts::ModernNameGenerators {
 class SimplePersonNameGenerator;
 }
@@ -44,7 +49,8 @@ class GameManager : public engine::Component {
   engine::Color PlayerColour{0, 0, 0, 0};
 
   // A generated forename of one of six origins, title-cased, half the time
-  // followed by a number from 0 to 68.
+  // followed by a number from 0 to 68. A name that holds an obscenity or a slur is
+  // drawn again, up to ten times in all; the last one is kept.
   std::string GenerateName();
   // Starts a match in the mode set before the call, on the current board.
   void StartGame();
@@ -82,6 +88,9 @@ class GameManager : public engine::Component {
   engine::Vec3 mPosDelta{0, 0, 0};
   engine::Quat startRot{1, 0, 0, 0};
   double lastClick = 0;
+  // Whether the board was covered at the last frame of play, and when that was.
+  bool coveredBefore_ = false;
+  double coveredSeenMs_ = 0;
   bool popped = false;
   bool haptics = true;
   int aiDirection = 0;
@@ -93,6 +102,11 @@ class GameManager : public engine::Component {
   engine::Color colourAI{0, 0, 0, 0};
   const std::unique_ptr<const Wordloom::Scripts::ModernNameGenerators::SimplePersonNameGenerator>
       m_generator;
+  // One forename of the origin named by the type string, drawn with the given generator
+  // object: the person-name generator's, or a test's stand-in.
+  std::function<std::u16string(const std::shared_ptr<Wordloom::Scripts::IRandom>&,
+                               std::u16string_view)>
+      m_drawForename;
 };
 
 }  // namespace game

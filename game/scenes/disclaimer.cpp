@@ -29,7 +29,14 @@ void Disclaimer::OkClicked() {
 }
 
 void Disclaimer::OpenPrivacyPolicy() {
-  engine().browser().Open(privacyPolicyUrl);
+  const bool opened = engine().browser().Open(privacyPolicyUrl);
+  if (!labelNoBrowser) return;
+  // Without a browser the press would otherwise seem to do nothing; the
+  // address lets the player open the page elsewhere.
+  labelNoBrowser->object().SetActive(!opened);
+  if (!opened)
+    labelNoBrowser->text =
+        "No web browser could be opened. The privacy policy is at " + privacyPolicyUrl;
 }
 
 }  // namespace game

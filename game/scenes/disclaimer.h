@@ -15,6 +15,8 @@ class Disclaimer : public engine::Component {
   engine::Ref<engine::Toggle> toggle;
   engine::ObjRef buttonOk;
   std::string privacyPolicyUrl = "https://wordloom-games.example/privacypolicy.htm";
+  // Shown, with the address, when no browser opens the page (optional).
+  engine::Ref<engine::TextLabel> labelNoBrowser;
 
   void ToggleChanged();
   void OkClicked();

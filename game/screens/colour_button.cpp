@@ -49,9 +49,13 @@ void ColourButton::Clicked() {
     UIManager::Instance->ShowPanelMainMenu();
   } else if (!UnlockManager::CanAffordColour(ColourNumber)) {
     UIManager::Instance->ShowPanelReward();
-  } else {
-    UnlockManager::Instance->UnlockColour(ColourNumber);
+  } else if (UnlockManager::Instance->UnlockColour(ColourNumber)) {
     SetUp();
+  } else {
+    // Another copy of the game on the same store bought a colour or spent the
+    // gems in the meantime: show the balance and the locks it left.
+    UIManager::Instance->UpdateLabelGems();
+    for (ColourButton* button : engine().FindComponents<ColourButton>()) button->SetUp();
   }
 }
 

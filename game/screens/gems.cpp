@@ -19,7 +19,11 @@ void ChangeGems(engine::PreferenceStore& prefs, std::int64_t change) {
 }
 
 std::string GemsCaption(std::int32_t amount) {
-  return std::to_string(amount) + " GEMS";
+  return std::to_string(amount) + " " + GemsUnit(amount);
+}
+
+std::string GemsUnit(std::int32_t amount) {
+  return amount == 1 ? "GEM" : "GEMS";
 }
 
 std::string GemsInText(std::int32_t amount) {

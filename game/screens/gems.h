@@ -25,8 +25,10 @@ std::int32_t GemsAfter(std::int32_t balance, std::int64_t change);
 // the change belongs to.
 void ChangeGems(engine::PreferenceStore& prefs, std::int64_t change);
 
-// A price or an amount as the screens show it: "5 GEMS", or "5 gems" in running text.
+// A price or an amount as the screens show it: "5 GEMS", "1 GEM", or "5 gems"
+// in running text; and the unit alone that stands beside a number.
 std::string GemsCaption(std::int32_t amount);
+std::string GemsUnit(std::int32_t amount);
 std::string GemsInText(std::int32_t amount);
 
 }  // namespace game

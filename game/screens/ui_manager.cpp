@@ -10,7 +10,9 @@
 #include "game/match/game_type.h"
 #include "game/scenes/level_changer.h"
 #include "game/screens/colour_button.h"
+#include "game/screens/gems.h"
 #include "game/screens/preference_keys.h"
+#include "game/screens/reward_offer.h"
 #include "game/screens/unlock_manager.h"
 
 namespace game {
@@ -63,7 +65,12 @@ void UIManager::OnFirstFrame() {
   }
   engine().audio().SetPaused(prefs.GetInt(prefkeys::kMuteAudio) == 1);
   if (prefs.GetInt(prefkeys::kTotalGames) > 5 && prefs.GetInt(prefkeys::kSeenRate) == 0) {
-    prefs.SetInt(prefkeys::kSeenRate, 1);
+    try {
+      prefs.SetInt(prefkeys::kSeenRate, 1);
+    } catch (const engine::PreferenceError& refused) {
+      // The prompt is still due; unrecorded, it comes again at the next start.
+      engine::LogError(std::string(refused.what()) + "; the rating prompt is shown all the same");
+    }
     ShowPanelRate();
   }
 }
@@ -133,6 +140,8 @@ void UIManager::ShowPanelHelp() {
 void UIManager::ShowPanelReward() {
   HideAllPanels();
   panelReward->SetActive(true);
+  // A note that no video came belongs to the last visit, not to this one.
+  if (auto* offer = panelReward->GetComponent<RewardOffer>()) offer->Reset();
 }
 
 void UIManager::ShowPanelRate() {
@@ -143,7 +152,11 @@ void UIManager::ShowPanelRate() {
 // ---- main menu ----
 
 void UIManager::UpdateLabelGems() {
-  labelGems->text = std::to_string(engine().prefs().GetInt(prefkeys::kGems));
+  const std::int32_t gems = engine().prefs().GetInt(prefkeys::kGems);
+  labelGems->text = std::to_string(gems);
+  // The unit that the content sets beside the counter agrees with it.
+  for (engine::SceneObject* child : labelGems->object().Children())
+    if (auto* unit = child->GetComponent<engine::TextLabel>()) unit->text = GemsUnit(gems);
 }
 
 void UIManager::UpdateFreeMode() {
@@ -205,13 +218,23 @@ void UIManager::StartGame() {
 }
 
 void UIManager::StartGameFree() {
-  if (UnlockManager::IsFreeModeUnlocked()) {
-    GameManager::Instance->GameMode = GameType::FREE;
-    GameManager::Instance->StartGame();
-  } else if (UnlockManager::CanAffordFreeMode()) {
-    UnlockManager::UnlockFreeMode();
-  } else {
-    ShowPanelReward();
+  // A second pass only after a refused purchase: another copy of the game on
+  // the same store bought the mode or spent the gems between this copy's test
+  // and its payment. The screens then show what the store holds, and the press
+  // does what it does now.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (UnlockManager::IsFreeModeUnlocked()) {
+      GameManager::Instance->GameMode = GameType::FREE;
+      GameManager::Instance->StartGame();
+      return;
+    }
+    if (!UnlockManager::CanAffordFreeMode()) {
+      ShowPanelReward();
+      return;
+    }
+    if (UnlockManager::UnlockFreeMode()) return;
+    UpdateLabelGems();
+    UpdateFreeMode();
   }
 }
 

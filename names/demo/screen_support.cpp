@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#include "names/demo/label_flash.h"
+#include "names/engine/name_filter.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/text.h"
 
@@ -64,18 +66,23 @@ const ws::DefinitionFormat* FindFormat(const ws::Definition& definition,
   return nullptr;
 }
 
+void WriteLabel(engine::TextLabel& label, std::string text) {
+  label.text = std::move(text);
+  if (auto* flash = label.object().GetComponent<LabelFlash>()) flash->Renew();
+}
+
 void ShowName(const engine::Ref<engine::TextLabel>& label, std::string_view operation,
               std::u16string_view caption, const std::function<std::u16string()>& generate) {
   std::string shown;
   try {
     std::u16string line(caption);
-    line += ws::NameFormatter::ToTitleCase(generate());
+    line += ws::NameFilter::DrawClean([&] { return ws::NameFormatter::ToTitleCase(generate()); });
     shown = ws::ToUtf8(line);
   } catch (const std::exception& e) {
     Refuse(operation, std::string("generation failed: ") + e.what());
     return;
   }
-  if (engine::TextLabel* l = label.Get()) l->text = std::move(shown);
+  if (engine::TextLabel* l = label.Get()) WriteLabel(*l, std::move(shown));
 }
 
 }  // namespace Wordloom::Sample::Scripts::detail

@@ -40,10 +40,17 @@ bool Ready(const std::shared_ptr<Wordloom::Scripts::IRandom>& random, std::strin
 const Wordloom::Scripts::DefinitionFormat* FindFormat(
     const Wordloom::Scripts::Definition& definition, std::optional<std::u16string_view> name);
 
+// The one place where a screen's label is written: replaces its text and flashes it (when its
+// object carries a LabelFlash), so that every press shows, also one whose name equals the
+// last.
+void WriteLabel(engine::TextLabel& label, std::string text);
+
 // Generates with `generate`, title-cases the result and replaces the label's text with
-// `caption` followed by the name. The label is written once, only when the whole name was
-// made: a failure inside generation is logged and leaves the label as it was. Without a
-// label the name is still generated, and nothing is shown.
+// `caption` followed by the name. A name that holds a blocked word (NameFilter) is not shown:
+// `generate` runs again, up to NameFilter::kAttempts times in all, and the last name is kept.
+// The label is written once, only when the whole name was made: a failure inside generation
+// is logged and leaves the label as it was. Without a label the name is still generated, and
+// nothing is shown.
 void ShowName(const engine::Ref<engine::TextLabel>& label, std::string_view operation,
               std::u16string_view caption, const std::function<std::u16string()>& generate);
 

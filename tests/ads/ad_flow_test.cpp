@@ -2,9 +2,11 @@
 // either network's manager and its service stand-in, the gems and the screens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "ads/ad_manager.h"
 #include "ads/google_ad_manager.h"
@@ -12,10 +14,13 @@
 #include "content/ads/ad_content.h"
 #include "content/app_content.h"
 #include "content/scenes/scenes.h"
+#include "engine/core/keys.h"
 #include "engine/core/log.h"
 #include "engine/core/overlay.h"
 #include "engine/core/random.h"
 #include "engine/headless/runner.h"
+#include "game/screens/gems.h"
+#include "game/screens/reward_offer.h"
 #include "game/screens/ui_manager.h"
 #include "platform/ads/placement_ads.h"
 #include "platform/ads/rewarded_video.h"
@@ -44,12 +49,18 @@ class ThreadNotingStore : public PreferenceStore {
     if (key == "Gems") {
       std::lock_guard lock(mutex_);
       gemWriters_.push_back(std::this_thread::get_id());
+      if (refuseGemWrites > 0) {
+        --refuseGemWrites;
+        throw PreferenceError("Cannot write \"Gems\" in the preference store: disk I/O error");
+      }
     }
     inner_->SetInt(key, value);
   }
   void SetString(const std::string& key, const std::string& value) override {
     inner_->SetString(key, value);
   }
+  // The next writes of "Gems" that the store refuses, as a locked or full one does.
+  int refuseGemWrites = 0;
   std::vector<std::thread::id> GemWriters() {
     std::lock_guard lock(mutex_);
     return gemWriters_;
@@ -122,6 +133,11 @@ class AdFlow : public ::testing::Test {
   }
 
   int Gems() { return store->GetInt("Gems"); }
+  static game::RewardOffer& Offer() {
+    return *UIManager::Instance->panelReward->GetComponent<game::RewardOffer>();
+  }
+  static std::string WatchCaption() { return Offer().buttonWatch->caption; }
+  static std::string OfferText() { return Offer().labelText->text; }
   std::size_t LogCount(const std::string& line) { return DebugLog::Get().Count(line); }
   static bool MainMenuShown() {
     return UIManager::Instance && UIManager::Instance->panelMainMenu->ActiveSelf();
@@ -315,6 +331,116 @@ TEST_P(AdFlowWithoutVideo, RequestEndsAfterTheTimeLimitAndTheNextTapChoosesAgain
 INSTANTIATE_TEST_SUITE_P(EachNetwork, AdFlowWithoutVideo, ::testing::Values(kGoogle, kKelvane),
                          NetworkName);
 
+TEST_P(AdFlowWithoutVideo, TheOfferShowsTheWaitAndThenThatNoVideoCame) {
+  if (GetParam() == kGoogle)
+    videoTest.ScriptLoadFailures(1 << 20);
+  else
+    placementsTest.SetPlacementsReady(false);
+  StartScene();
+  Pick(GetParam());
+  const std::string offerText = OfferText();
+  Tap();
+  EXPECT_EQ(WatchCaption(), game::RewardOffer::kWaitingCaption);
+  runner->Step(60);
+  Tap();  // turned away, and the offer still says why
+  EXPECT_EQ(LogCount("Reward request already in progress"), 1u);
+  EXPECT_EQ(WatchCaption(), game::RewardOffer::kWaitingCaption);
+  EXPECT_EQ(OfferText(), offerText);
+
+  runner->Step(30 * 60);
+  ASSERT_FALSE(Ads().RequestInFlight());
+  EXPECT_EQ(WatchCaption(), game::RewardOffer::kWatchCaption);
+  EXPECT_EQ(OfferText(), game::RewardOffer::kNoVideoText);
+  EXPECT_TRUE(UIManager::Instance->panelReward->ActiveSelf());
+
+  // A later visit starts from the plain offer.
+  ASSERT_TRUE(runner->Click("Button Reward Back"));
+  UIManager::Instance->ShowPanelReward();
+  runner->Step();
+  EXPECT_EQ(OfferText(), offerText);
+  EXPECT_EQ(WatchCaption(), game::RewardOffer::kWatchCaption);
+}
+
+// The ways out of the offer while its request still waits for a video.
+struct Leaving {
+  const char* name;
+  std::function<void(headless::Runner&)> leave;
+};
+
+class AdFlowLeavingTheOffer : public AdFlow,
+                              public ::testing::WithParamInterface<std::tuple<int, Leaving>> {};
+
+TEST_P(AdFlowLeavingTheOffer, EndsTheWaitingRequestAndNoVideoOpensLater) {
+  const auto& [network, leaving] = GetParam();
+  store->SetInt("TotalGames", 3);  // past the help panel
+  placementsTest.SetPlacementsReady(false);
+  StartScene();  // the first network's load is held back
+  Pick(network);
+  Tap();
+  runner->Step(20);
+  ASSERT_TRUE(Ads().RequestInFlight());
+  leaving.leave(*runner);
+  runner->Step(2);
+  EXPECT_FALSE(UIManager::Instance->panelReward->ActiveSelf());
+  EXPECT_FALSE(Ads().RequestInFlight());
+  EXPECT_EQ(LogCount("Reward request ended: the player left the offer"), 1u);
+
+  // The player starts a match; then both networks get their videos.
+  UIManager::Instance->ShowPanelMainMenu();
+  ASSERT_TRUE(runner->Click("Button Play"));
+  videoTest.Advance();
+  placementsTest.SetPlacementsReady(true);
+  runner->Step(60 * 20);
+  EXPECT_EQ(videoTest.ShowCount() + placementsTest.ShowCount(), 0) << "no video over the match";
+  EXPECT_FALSE(Google().HasPendingCall("ShowRewardAd"));
+  EXPECT_TRUE(UIManager::Instance->panelGameHUD->ActiveSelf());
+  EXPECT_EQ(LogCount("Reward request ended: the player left the offer"), 1u);
+
+  // Back on the offer, a tap is a new request that shows a video at once.
+  UIManager::Instance->ShowPanelReward();
+  Tap();
+  EXPECT_EQ(WatchCaption(), game::RewardOffer::kWaitingCaption);
+  FinishVideos();
+  EXPECT_EQ(videoTest.ShowCount() + placementsTest.ShowCount(), 1);
+  EXPECT_EQ(Gems(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachNetworkAndWayOut, AdFlowLeavingTheOffer,
+    ::testing::Combine(
+        ::testing::Values(kGoogle, kKelvane),
+        ::testing::Values(
+            Leaving{"NoThanks", [](headless::Runner& r) { r.Click("Button Reward Back"); }},
+            Leaving{"Escape", [](headless::Runner& r) { r.Key(Key::Escape); }},
+            Leaving{"AnotherPanel",
+                    [](headless::Runner&) { UIManager::Instance->ShowPanelOptions(); }})),
+    [](const auto& testCase) {
+      return std::string(std::get<0>(testCase.param) == kGoogle ? "Google" : "Kelvane") +
+             std::get<1>(testCase.param).name;
+    });
+
+TEST_P(AdFlowOnNetwork, ARefusedPaymentEndsTheRequestAndTheRewardIsLoggedAsLost) {
+  store->SetInt("Gems", 2);
+  store->refuseGemWrites = 1;
+  Tap();
+  FinishVideos();
+  EXPECT_EQ(Gems(), 2);
+  EXPECT_FALSE(Ads().RequestInFlight()) << "the request is over all the same";
+  EXPECT_EQ(LogCount(std::string("ERROR: Cannot write \"Gems\" in the preference store: disk I/O "
+                                 "error; the reward of ") +
+                     game::GemsInText(game::kRewardGems) + " from \"" + kNetworkNames[GetParam()] +
+                     "\" is lost"),
+            1u);
+  if (GetParam() == kGoogle) {
+    EXPECT_EQ(LogCount("HandleRewardedAdClosed event received"), 1u);
+  }
+
+  Tap();  // a new request, not one "already in progress"
+  FinishVideos();
+  EXPECT_EQ(LogCount("Reward request already in progress"), 0u);
+  EXPECT_EQ(Gems(), 7);
+}
+
 TEST_P(AdFlowOnNetwork, AVideoThatPlaysPastTheTimeLimitStillPays) {
   placementsTest.Hold(true);
   Ads().requestTimeLimit = 1;
@@ -336,6 +462,7 @@ TEST_F(AdFlow, AVideoLostBetweenTheReadyCheckAndTheShowEndsTheRequest) {
   Tap();
   EXPECT_EQ(LogCount("ERROR: the rewarded video was gone when it was to be shown"), 1u);
   EXPECT_FALSE(Ads().RequestInFlight()) << "nothing plays, so the request is over";
+  EXPECT_EQ(OfferText(), game::RewardOffer::kNoVideoText);
   EXPECT_EQ(videoTest.ShowCount(), 0);
   FinishVideos();  // the next load
   Tap();
@@ -424,7 +551,8 @@ TEST_F(AdFlow, EachRequestDrawsOnceAndLogsTheNetworkItChose) {
       EXPECT_EQ(LogCount("AD MANAGER IS: " + c.managers[expected]), 1u);
       chosen.insert(ads.ActiveManager);
       placementsTest.Advance();
-      ads.RewardRequestEnded(*runner->engine().Find(c.managers[expected])->Components()[0]);
+      ads.RewardRequestEnded(*runner->engine().Find(c.managers[expected])->Components()[0],
+                             AdManager::RequestEnd::VideoOver);
     }
     if (c.overrideManager == -1 && c.managers.size() == 2) {
       EXPECT_EQ(chosen.size(), 2u) << "consecutive requests may go to different networks";

@@ -14,6 +14,7 @@
 
 #include "content/demo/demo_scenes.h"
 #include "content/flags/flags.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -109,21 +110,120 @@ TEST_F(DemoProgramTest, OneButtonOnEachScreenWritesItsLabel) {
   EXPECT_GT(Colours(s, 340, 606, 600, 84).size(), 20u);
 }
 
-TEST_F(DemoProgramTest, StartsOnTheScreenAskedForAndRefusesAnUnknownOne) {
-  const std::string shot = (dir / "start.png").string();
-  const Outcome shown =
-      Start({"--scene", "Person Names", "--exit-after-frames", "3", "--screenshot", shot},
-            dir / "shown.txt");
-  EXPECT_EQ(shown.status, 0) << Tail(shown.log);
-  EXPECT_NE(shown.log.find("NAME LABEL: Press a button"), std::string::npos) << Tail(shown.log);
-  EXPECT_EQ(content::DecodePng(shot, "start").width, 1280);
+// The full names of a list of one name are the same at every press: the label shows the press
+// all the same, with a flash of itself and its panel, and the log tells each press.
+TEST_F(DemoProgramTest, ARepeatedPressThatGivesTheSameNameStillShows) {
+  const fs::path script = dir / "again.script";
+  const std::string settled = (dir / "settled.png").string();
+  const std::string flash = (dir / "flash.png").string();
+  const std::string later = (dir / "later.png").string();
+  {
+    std::ofstream out(script);
+    out << "timeout 600\n"
+           "waitscene Person Names\n"
+           "click Button Vietnamese.Female\n"
+           "waitlog NAME LABEL: Female Vietnamese: Diệu Ái Ân\n"
+           "wait 60\n"
+           "screenshot "
+        << settled
+        << "\n"
+           "click Button Vietnamese.Female\n"
+           "waitlog NAME LABEL: Female Vietnamese: Diệu Ái Ân\n"
+           "screenshot "
+        << flash
+        << "\n"
+           "wait 60\n"
+           "screenshot "
+        << later << "\nquit\n";
+  }
+  const Outcome r = Start({"--scene", "Person Names", "--size", "1280x720", "--fixed-dt",
+                           "--script", script.string(), "--exit-after-frames", "2000"},
+                          dir / "log.txt");
+  ASSERT_EQ(r.status, 0) << Tail(r.log);
+  const engine::Picture a = content::DecodePng(settled, "settled");
+  const engine::Picture b = content::DecodePng(flash, "flash");
+  const engine::Picture c = content::DecodePng(later, "later");
+  // The name panel, 40..1240 x 596..700 on the 1280x720 screen.
+  auto differing = [](const engine::Picture& p, const engine::Picture& q) {
+    int n = 0;
+    for (int y = 600; y < 696; ++y)
+      for (int x = 44; x < 1236; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * p.width + x) * 4;
+        if (p.rgba[i] != q.rgba[i] || p.rgba[i + 1] != q.rgba[i + 1] ||
+            p.rgba[i + 2] != q.rgba[i + 2])
+          ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(differing(a, b), 20000) << "the second press left the panel as it was";
+  EXPECT_EQ(differing(a, c), 0) << "the panel did not settle back after the flash";
+}
 
+TEST_F(DemoProgramTest, StartsOnTheScreenAskedForByItsNameOrItsTab) {
+  const struct {
+    const char* asked;
+    const char* scene;
+  } cases[] = {{"Person Names", "Person Names"},
+               {"PEOPLE", "Person Names"},
+               {"people", "Person Names"},
+               {"fantasy names", "Fantasy Names"},
+               {"Colors", "Colors and Minerals"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const fs::path script = dir / "start.script";
+    std::ofstream(script) << "timeout 30\nwaitscene " << c.scene << "\nwait 1\nquit\n";
+    const Outcome shown =
+        Start({"--scene", c.asked, "--script", script.string()}, dir / "shown.txt");
+    EXPECT_EQ(shown.status, 0) << Tail(shown.log);
+    EXPECT_NE(shown.log.find("NAME LABEL: Press a button"), std::string::npos) << Tail(shown.log);
+  }
+  const std::string shot = (dir / "start.png").string();
+  const Outcome drawn =
+      Start({"--scene", "PEOPLE", "--exit-after-frames", "3", "--screenshot", shot}, dir / "s.txt");
+  EXPECT_EQ(drawn.status, 0) << Tail(drawn.log);
+  EXPECT_EQ(content::DecodePng(shot, "start").width, 1280);
+}
+
+TEST_F(DemoProgramTest, RefusesAnUnknownScreenBeforeTheWindowOpens) {
   const Outcome unknown = Start({"--scene", "Elves", "--exit-after-frames", "3"}, dir / "no.txt");
-  EXPECT_EQ(unknown.status, 1);
-  EXPECT_NE(unknown.log.find("\"Elves\""), std::string::npos) << Tail(unknown.log);
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.log.find("\"Elves\""), std::string::npos) << unknown.log;
+  // Every screen that it could have been, by name and tab.
+  for (const content::demo::DemoScene& s : content::demo::DemoScenes()) {
+    EXPECT_NE(unknown.log.find("\"" + s.name + "\""), std::string::npos) << unknown.log;
+    EXPECT_NE(unknown.log.find(s.tab), std::string::npos) << unknown.log;
+  }
+  // No window, no first frame: nothing the player or the engine would have said.
+  EXPECT_EQ(unknown.log.find("staying in"), std::string::npos) << unknown.log;
+  EXPECT_EQ(unknown.log.find("NAME LABEL"), std::string::npos) << unknown.log;
 
   const Outcome usage = Start({"--prefs", "p.sqlite"}, dir / "usage.txt");
   EXPECT_EQ(usage.status, 2);
+}
+
+TEST_F(DemoProgramTest, HelpListsTheScreensAndTheScriptCommands) {
+  const Outcome help = Start({"--help"}, dir / "help.txt");
+  ASSERT_EQ(help.status, 0) << help.log;
+  for (const char* command : {"wait N", "waitlog TEXT", "waitscene NAME", "click NAME",
+                              "screenshot FILE", "timeout N", "quit"})
+    EXPECT_NE(help.log.find(command), std::string::npos) << command;
+  for (const content::demo::DemoScene& s : content::demo::DemoScenes())
+    EXPECT_NE(help.log.find(s.tab), std::string::npos) << s.tab;
+  // It answers by itself: the game's program need not be built to ask.
+  EXPECT_EQ(help.log.find("bubblepop"), std::string::npos) << help.log;
+}
+
+// A named pipe as the script would be read until something writes to it: the program would
+// wait, silently, before its window opens. It is refused at once instead.
+TEST_F(DemoProgramTest, RefusesANamedPipeAsItsScript) {
+  Outcome r;
+  {
+    const support::NamedPipe pipe(dir / "script.fifo");
+    r = Start({"--script", pipe.path().string(), "--exit-after-frames", "3"}, dir / "p.txt");
+  }
+  EXPECT_EQ(r.status, 1) << r.log;
+  EXPECT_NE(r.log.find("named pipe"), std::string::npos) << r.log;
+  EXPECT_EQ(r.log.find("NAME LABEL"), std::string::npos) << r.log;
 }
 
 }  // namespace

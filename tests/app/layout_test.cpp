@@ -164,10 +164,11 @@ using desktop::UiScale;
 TEST(Anchors, OneScaleFitsTheReferenceScreenIntoAnyWindow) {
   EXPECT_FLOAT_EQ(UiScale(1280, 720, 0), 1);
   EXPECT_FLOAT_EQ(UiScale(1920, 1080, 0), 1.5f);
-  EXPECT_FLOAT_EQ(UiScale(1024, 768, 0), 1024.0f / 960);  // 4:3 shows the middle 960
-  EXPECT_FLOAT_EQ(UiScale(600, 900, 0), 600.0f / 960);    // portrait: by the width
-  EXPECT_FLOAT_EQ(UiScale(480, 480, 0), 0.5f);
-  EXPECT_FLOAT_EQ(UiScale(1024, 768, 1280), 0.8f);  // wider centred content is fitted too
+  EXPECT_FLOAT_EQ(UiScale(1024, 768, 0), 768.0f / 720);  // by the shorter side
+  EXPECT_FLOAT_EQ(UiScale(600, 900, 0), 600.0f / 720);   // portrait: the width is shorter
+  EXPECT_FLOAT_EQ(UiScale(480, 480, 0), 480.0f / 720);
+  EXPECT_FLOAT_EQ(UiScale(1024, 768, 1280), 0.8f);  // what must fit across is fitted too
+  EXPECT_FLOAT_EQ(UiScale(600, 900, 960), 0.625f);
   EXPECT_FLOAT_EQ(UiScale(0, 768, 0), 0);
 }
 

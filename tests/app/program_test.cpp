@@ -168,11 +168,47 @@ TEST_F(ProgramTest, ARewardedVideoIsAModalWindowAndPaysFiveGems) {
     return px[2] > px[0] + 60;
   };
   EXPECT_TRUE(blue(640, 267)) << "no title bar of the video's window";
-  // Its close button sits where neither the reward offer nor the main menu has
-  // a button.
-  EXPECT_TRUE(blue(640, 428)) << "no close button of the video's window";
+  // Its close button, beside its caption, lies between the offer's two buttons.
+  EXPECT_TRUE(blue(545, 440)) << "no close button of the video's window";
   auto prefs = engine::OpenSqlitePreferenceStore(prefsFile);
   EXPECT_EQ(prefs->GetInt("Gems"), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, PrivacyPolicyWithoutABrowserSaysSoOnScreen) {
+  const fs::path script = dir / "privacy.script";
+  const std::string shown = (dir / "privacy.png").string();
+  std::ofstream(script) << "timeout 600\n"
+                           "waitscene Disclaimer\n"
+                           "wait 5\n"
+                           "click Button Privacy Policy\n"
+                           "waitfor Label No Browser\n"
+                           "wait 5\n"
+                           "screenshot "
+                        << shown
+                        << "\n"
+                           "quit\n";
+  // A desktop without the opener that SDL hands addresses to.
+  const char* before = std::getenv("PATH");
+  const std::string saved = before ? before : "";
+  ::setenv("PATH", "/nowhere", 1);
+  const Outcome r =
+      Start({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Disclaimer", "--fixed-dt",
+             "--script", script.string(), "--exit-after-frames", "2000"},
+            dir / "log.txt");
+  ::setenv("PATH", saved.c_str(), 1);
+  ASSERT_EQ(r.status, 0) << r.log.substr(r.log.size() > 4000 ? r.log.size() - 4000 : 0);
+  EXPECT_NE(r.log.find("no web browser"), std::string::npos) << r.log;
+  // The notice's text, in the band under the button, where the screen is
+  // otherwise one plain backdrop.
+  const engine::Picture p = content::DecodePng(shown, "privacy");
+  int lit = 0;
+  for (int y = 665; y < 709; ++y)
+    for (int x = 140; x < 1140; ++x) lit += Brightness(p, x, y) > 0.45f;
+  EXPECT_GT(lit, 400) << "no notice under the privacy policy button";
 }
 
 }  // namespace

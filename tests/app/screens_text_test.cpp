@@ -72,7 +72,7 @@ class ScreensText : public ::testing::Test {
         else if (auto* label = dynamic_cast<const TextLabel*>(&c))
           text = label->text;
         if (text.empty()) continue;
-        const float size = c.fontSize * l.scale;
+        const float size = desktop::TextPx(c, l.scale);
         const desktop::PixelRect box = desktop::TextBoxOf(c, pc.rect, l.scale);
         const auto fit =
             desktop::FitText(text, size, box.w, box.h, [font](std::string_view t, float px) {
@@ -83,7 +83,7 @@ class ScreensText : public ::testing::Test {
                                   std::to_string(static_cast<int>(s.h));
         EXPECT_TRUE(fit.fits) << where;
         EXPECT_GE(fit.size, 0.6f * size) << where;
-        EXPECT_GE(fit.size, 9.0f) << where << ": too small to read";
+        EXPECT_GE(fit.size, desktop::kSmallestTextPx) << where << ": too small to read";
       }
     }
   }
@@ -119,6 +119,36 @@ TEST_F(ScreensText, EveryPanelsTextsFitWholeAtEverySize) {
 }  // namespace
 
 namespace {
+
+// The help's sentences are wrapped evenly: none ends in a word or two alone.
+TEST_F(ScreensText, TheHelpTextLeavesNoWordsAloneOnALine) {
+  game::UIManager::Instance->ShowPanelHelp();
+  runner.Step();
+  auto width = [](std::string_view t, float px) {
+    return regular->CalcTextSizeA(px, FLT_MAX, 0, t.data(), t.data() + t.size()).x;
+  };
+  int wrapped = 0;
+  for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, std::pair{600.0f, 900.0f},
+                             std::pair{480.0f, 480.0f}, std::pair{1920.0f, 1080.0f}}) {
+    const desktop::Layout l = desktop::LayOut(e, w, h);
+    for (const auto& pc : l.controls) {
+      if (pc.control->object().name() != "Label Help Text") continue;
+      const auto& label = dynamic_cast<const TextLabel&>(*pc.control);
+      const auto fit = desktop::FitText(label.text, desktop::TextPx(label, l.scale), pc.rect.w,
+                                        pc.rect.h, width);
+      // Lines of one sentence follow each other inside the text without a break.
+      for (std::size_t i = 0; i + 1 < fit.lines.size(); ++i) {
+        const char* end = fit.lines[i].data() + fit.lines[i].size();
+        if (label.text.find('\n', end - label.text.data()) == std::size_t(end - label.text.data()))
+          continue;  // the sentence ends here
+        ++wrapped;
+        EXPECT_GE(width(fit.lines[i + 1], fit.size), 0.5f * width(fit.lines[i], fit.size))
+            << "\"" << fit.lines[i + 1] << "\" alone at " << w << "x" << h;
+      }
+    }
+  }
+  EXPECT_GT(wrapped, 0);
+}
 
 TEST_F(ScreensText, TheSplashAndTheDisclaimerFitToo) {
   for (const char* scene : {"Splash", "Disclaimer"}) {

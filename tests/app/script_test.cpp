@@ -1,11 +1,14 @@
 #include "app/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/options.h"
 #include "engine/core/input.h"
+#include "tests/support/named_pipe.h"
 
 namespace {
 
@@ -89,6 +92,68 @@ TEST(Script, ADirectoryIsNoScript) {
   } catch (const app::ScriptError& e) {
     EXPECT_NE(std::string(e.what()).find("is a directory"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find(dir.string()), std::string::npos) << e.what();
+  }
+}
+
+TEST(Script, OnlyARegularFileIsRead) {
+  // Read as a stream, a named pipe waits for a writer: the program would hang, silently,
+  // before its window opens.
+  const support::NamedPipe pipe(std::filesystem::temp_directory_path() /
+                                ("bp_script_" + std::to_string(::getpid()) + ".fifo"));
+  const struct {
+    std::filesystem::path file;
+    const char* kind;
+  } cases[] = {{pipe.path(), "is a named pipe"}, {"/dev/null", "is a device"}};
+  for (const auto& c : cases) {
+    try {
+      app::LoadScript(c.file);
+      ADD_FAILURE() << c.file << " was read as a script";
+    } catch (const app::ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.kind), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.file.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Script, QuotesWhatDoesNotPrintEscaped) {
+  const struct {
+    std::string text, quoted;
+  } cases[] = {
+      {"Zoë Łukasz 日本", "\"Zoë Łukasz 日本\""},  // printable text stands as it is
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"\xEF\xBB\xBFwait", "\"\\u{FEFF}wait\""},  // a byte-order mark
+      {"x\xE2\x80\x8By", "\"x\\u{200B}y\""},      // a zero-width space
+      {"\xFF\xFE\x80", "\"\\xFF\\xFE\\x80\""},    // not UTF-8
+      {"\xC3", "\"\\xC3\""},                      // a cut sequence
+      {"\xC0\xAF", "\"\\xC0\\xAF\""},             // an overlong one
+      {"\xED\xA0\x80", "\"\\xED\\xA0\\x80\""},    // a surrogate
+      {"\x1B[31m\x7F", "\"\\x1B[31m\\x7F\""},     // a terminal's escape, DEL
+      {"\xC2\x85", "\"\\u{0085}\""},              // a C1 control
+      {"tab\there\r\n", "\"tab\\there\\r\\n\""},
+      {"a\\b \"c\"", "\"a\\\\b \\\"c\\\"\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::Quoted(c.text), c.quoted);
+}
+
+TEST(Script, MistakesQuoteUnprintableBytesEscaped) {
+  const struct {
+    std::string script, shown;
+  } cases[] = {
+      {std::string("wa\0it 1\n", 9), "unknown command \"wa\\x00it\""},
+      {"\xEF\xBB\xBFwait 1\n", "unknown command \"\\u{FEFF}wait\""},
+      {"wait \xFF\xD8\xFF\xE0\n", "\"\\xFF\\xD8\\xFF\\xE0\" is not a whole number"},
+      {"tap 1 \x01\n", "\"\\x01\" is not a pixel coordinate"},
+      {"key \xE2\x80\xAESpace\n", "unknown key \"\\u{202E}Space\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      app::ParseScript(c.script, "s");
+      ADD_FAILURE() << "accepted: " << app::Quoted(c.script);
+    } catch (const app::ScriptError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(c.shown), std::string::npos) << app::Quoted(what);
+      for (unsigned char ch : what) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << app::Quoted(what);
+    }
   }
 }
 

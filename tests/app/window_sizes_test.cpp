@@ -15,6 +15,11 @@
 #include "content/flags/flags.h"
 #include "engine/backend/desktop/player.h"
 #include "engine/core/animator.h"
+#include "engine/core/physics.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "game/match/game_manager.h"
+#include "game/match/pop_button.h"
 #include "game/screens/ui_manager.h"
 
 namespace {
@@ -69,6 +74,35 @@ const desktop::PlacedControl* Placed(const desktop::Layout& l, const std::string
   for (const auto& pc : l.controls)
     if (pc.control && pc.control->object().name() == objectName) return &pc;
   return nullptr;
+}
+
+// The bubbles (of the active boards) whose picture leaves the window: each
+// is seen as the circle of its collider's radius about its centre.
+std::vector<std::string> BubblesOutside(desktop::Player& player) {
+  std::vector<std::string> out;
+  Engine& e = player.engine();
+  const Camera* cam = e.MainCamera();
+  if (!cam) return {"no camera"};
+  const Vec3 right = cam->transform().Right(), up = cam->transform().Up();
+  const float w = static_cast<float>(player.windowWidth()),
+              h = static_cast<float>(player.windowHeight());
+  for (auto* bubble : e.FindComponents<game::PopButton>()) {
+    const auto* collider = bubble->object().GetComponent<Collider>();
+    if (!collider) continue;
+    const Transform& t = bubble->object().transform();
+    const Vec3 centre = t.TransformPoint(collider->center);
+    const float radius =
+        glm::length(t.TransformPoint(collider->center + Vec3(collider->radius, 0, 0)) - centre);
+    for (const Vec3& edge : {centre + right * radius, centre - right * radius, centre + up * radius,
+                             centre - up * radius}) {
+      const auto p = player.WindowPointOfWorld(edge);
+      if (!p || p->x < 0 || p->y < 0 || p->x > w || p->y > h) {
+        out.push_back(bubble->object().name());
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 class WindowSizes : public ::testing::TestWithParam<std::pair<int, int>> {
@@ -149,6 +183,34 @@ TEST_P(WindowSizes, TheMenuAndAMatchKeepDrawingWithEveryControlInside) {
     EXPECT_GE(flag->rect.w, 60.0f) << "a flag too small to tell at " << size;
   }
   EXPECT_GE(pause->rect.h, 30.0f) << "a pause button too small to hit at " << size;
+
+  // Once the opening zoom is over, every bubble lies inside the window: on this
+  // match's board, and on each of the four boards at the corners of the tilt
+  // that a match may give it.
+  Camera* cam = player.engine().MainCamera();
+  ASSERT_NE(cam, nullptr);
+  for (int i = 0; i < 600 && std::abs(cam->fieldOfView - 60.0f) > 0.01f; ++i) frames(1);
+  EXPECT_EQ(BubblesOutside(player), std::vector<std::string>{}) << "this match's board at " << size;
+  SceneObject& matchBoard = game::GameManager::Instance->Board->object();
+  matchBoard.SetActive(false);
+  for (int n = 0; n < 4; ++n) {
+    const Template* t =
+        player.engine().resources().FindTemplate("Boards/Board " + std::to_string(n));
+    ASSERT_NE(t, nullptr);
+    for (const auto& [a1, a2] :
+         {std::pair{0.0f, 0.0f}, std::pair{20.0f, 20.0f}, std::pair{20.0f, -20.0f},
+          std::pair{-20.0f, 20.0f}, std::pair{-20.0f, -20.0f}}) {
+      SceneObject& board = player.engine().Instantiate(*t);
+      Transform& bt = board.transform();
+      bt.Rotate(cam->transform().Right(), a1, Transform::Space::Self);
+      bt.Rotate(bt.Forward(), a2, Transform::Space::Self);
+      EXPECT_EQ(BubblesOutside(player), std::vector<std::string>{})
+          << "board " << n << " tilted " << a1 << ", " << a2 << " at " << size;
+      player.engine().Destroy(board);
+      frames(1);
+    }
+  }
+  matchBoard.SetActive(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowSizes,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,12 +134,16 @@ class WindowTest : public ::testing::Test {
     fs::remove(file);
     return p;
   }
+
+ public:
   static Color At(const Picture& p, Vec2 windowPoint, float scale = 1) {
     const int x = static_cast<int>(windowPoint.x * scale),
               y = static_cast<int>(windowPoint.y * scale);
     const auto* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
     return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1};
   }
+
+ protected:
   Vec2 Seen(Vec3 world) { return *player->WindowPointOfWorld(world); }
   void Click(Vec2 p) {
     player->PushPointerMove(p);
@@ -306,7 +311,10 @@ TEST_F(WindowTest, LettersOfEveryScriptAreDrawnAndWhatNoFontHasIsOneMark) {
   const auto mark = look("\uFFFD");
   const auto blank = look(" ");
   EXPECT_GT(differing(mark, blank), 100) << "the replacement mark is not drawn";
-  for (const char* letter : {"\u0416", "\u03BB", "\u674E", "\u3042", "\uAC00"}) {
+  // Hangul beyond the few syllables that a CJK font may carry: only a Korean
+  // font has these.
+  for (const char* letter :
+       {"\u0416", "\u03BB", "\u674E", "\u3042", "\uAC00", "\uAE40", "\uD55C", "\uB298"}) {
     const auto seen = look(letter);
     EXPECT_GT(differing(seen, blank), 100) << letter << " is not drawn";
     EXPECT_GT(differing(seen, mark), 100) << letter << " is drawn as the replacement mark";
@@ -319,6 +327,42 @@ TEST_F(WindowTest, LettersOfEveryScriptAreDrawnAndWhatNoFontHasIsOneMark) {
   player->PushText("\u674E\U0001F600\u0416");
   player->Frame();
   EXPECT_EQ(input->text, "\u674E\U0001F600\u0416");
+}
+
+TEST_F(WindowTest, AKoreanNameTypedIntoTheFieldIsDrawnInHangul) {
+  player->Frame();  // the only text input takes the focus
+  ASSERT_TRUE(input->focused);
+  player->PushText("\uAE40\uD558\uB298");  // Kim Ha-neul
+  player->Frame();
+  ASSERT_EQ(input->text, "\uAE40\uD558\uB298");
+  std::optional<desktop::PixelRect> field;
+  for (const auto& pc : player->layout().controls)
+    if (pc.control.Get() == input) field = pc.rect;
+  ASSERT_TRUE(field);
+  // The field's ink: pixels much brighter than its dark fill.
+  auto ink = [&](const Picture& p) {
+    const float s = static_cast<float>(p.width) / static_cast<float>(player->windowWidth());
+    std::vector<bool> out;
+    const desktop::PixelRect r = *field;
+    for (float y = r.y + 4; y < r.y + r.h - 4; y += 1)
+      for (float x = r.x + 4; x < r.x + r.w * 0.6f; x += 1) {
+        const Color c = At(p, {x, y}, s);
+        out.push_back(c.r + c.g + c.b > 2.0f);
+      }
+    return out;
+  };
+  const auto typed = ink(Shot(2));
+  input->text = "\uFFFD\uFFFD\uFFFD";
+  const auto marks = ink(Shot(2));
+  input->text = "   ";
+  const auto blank = ink(Shot(2));
+  int drawn = 0, asMarks = 0;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    drawn += typed[i] != blank[i];
+    asMarks += typed[i] != marks[i];
+  }
+  EXPECT_GT(drawn, 80) << "the name is not drawn";
+  EXPECT_GT(asMarks, 80) << "the name is drawn as replacement marks";
 }
 
 TEST_F(WindowTest, TheCaretOfAnEmptyFieldStandsAtItsStartNotInThePlaceholder) {
@@ -377,6 +421,85 @@ TEST_F(WindowTest, AModalOverlayKeepsEveryInputFromTheGame) {
   EXPECT_LT(a.r + a.g + a.b, b.r + b.g + b.b);
   Click({100, 100});
   EXPECT_EQ(probe->presses, 1);
+}
+
+// The video stand-in's box at any window size: opaque (the screen behind it
+// does not show through) and whole, its Close button inside it and working.
+TEST(VideoOverlayWindow, IsOpaqueAndWhollyInsideAtAnyWindowSize) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it in Xvfb)";
+  class LongOverlay : public TestOverlay {
+   public:
+    std::string Text() const override {
+      return "Reward in 5 s - close to skip. A video of the second network plays here "
+             "until its time is up.";
+    }
+  };
+  for (const auto& [w, h] : {std::pair{480, 480}, std::pair{600, 900}, std::pair{1280, 720},
+                             std::pair{360, 640}, std::pair{900, 300}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(size);
+    desktop::PlayerOptions o;
+    o.width = w;
+    o.height = h;
+    o.fixedStep = true;
+    o.multisamples = 0;
+    desktop::Player player(o);
+    TextLabel* behind = nullptr;
+    player.engine().RegisterScene("Test", [&](Engine& e) {
+      behind = &e.CreateObject("Behind").AddComponent<TextLabel>();
+      behind->rect = {0, 0, 1, 1};
+      behind->anchor = UiAnchor::Stretch;
+      behind->fontSize = 120;
+      behind->color = {1, 1, 1, 1};
+    });
+    ASSERT_TRUE(player.engine().LoadSceneNow("Test"));
+    auto overlay = std::make_shared<LongOverlay>();
+    player.engine().overlays().Push(overlay);
+    const fs::path file =
+        fs::temp_directory_path() / ("bp_overlay_" + std::to_string(::getpid()) + ".png");
+    auto shot = [&] {
+      player.afterDraw = [&](std::uint64_t) { player.SaveScreenshot(file.string()); };
+      for (int i = 0; i < 3; ++i) player.Frame();
+      player.afterDraw = nullptr;
+      Picture p = content::DecodePng(file, "shot");
+      fs::remove(file);
+      return p;
+    };
+    behind->text = "WWWWWWWW WWWWWWWW WWWWWWWW WWWWWWWW";
+    const Picture busy = shot();
+    behind->text = "";
+    const Picture plain = shot();
+
+    const desktop::PixelRect box = player.OverlayBox(), close = player.OverlayClose();
+    ASSERT_GT(box.w, 0);
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.w, static_cast<float>(w));
+    EXPECT_LE(box.y + box.h, static_cast<float>(h));
+    ASSERT_GT(close.h, 0);
+    EXPECT_GE(close.x, box.x);
+    EXPECT_GE(close.y, box.y);
+    EXPECT_LE(close.x + close.w, box.x + box.w);
+    EXPECT_LE(close.y + close.h, box.y + box.h) << "the Close button is cut off";
+
+    const float s = static_cast<float>(busy.width) / static_cast<float>(w);
+    int seeThrough = 0;
+    for (float y = box.y; y < box.y + box.h; y += 2)
+      for (float x = box.x; x < box.x + box.w; x += 2) {
+        const Color a = WindowTest::At(busy, {x, y}, s), b = WindowTest::At(plain, {x, y}, s);
+        seeThrough += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.02f;
+      }
+    EXPECT_EQ(seeThrough, 0) << "the screen behind shows through the video's box";
+
+    player.PushPointerMove({close.x + close.w / 2, close.y + close.h / 2});
+    player.Frame();
+    player.PushPointerButton({close.x + close.w / 2, close.y + close.h / 2}, true);
+    player.Frame();
+    player.PushPointerButton({close.x + close.w / 2, close.y + close.h / 2}, false);
+    player.Frame();
+    player.Frame();  // a release reaches the box in the frame after it
+    EXPECT_TRUE(overlay->closed);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Math conventions, camera rays and ray casts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/core/physics.h"
 #include "engine/core/render.h"
@@ -108,6 +111,33 @@ TEST_F(RaycastTest, NearestHitOnTheMaskWithinTheDistance) {
   hit = r.engine().Raycast(ray.origin, ray.direction, 100, {"Interactable"});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, far);
+}
+
+// The angle of view spans the narrower side: the height of a landscape or
+// square screen, the width of a portrait one. Seen from 10 units, a point
+// tan(30 deg) * 10 off the axis lies on the edge of that side.
+TEST_F(RaycastTest, TheAngleOfViewSpansTheNarrowerSide) {
+  const float edge = std::tan(glm::radians(30.0f)) * 10;
+  struct Case {
+    int w, h;
+    Vec3 world;
+    float x, y;  // expected screen point
+  };
+  const Case cases[] = {
+      {1280, 720, {0, edge, 0}, 640, 720},
+      {720, 720, {edge, 0, 0}, 720, 360},
+      {600, 900, {edge, 0, 0}, 600, 450},
+      {600, 900, {0, edge, 0}, 300, 450 + 300},  // the height shows 1.5 times as much
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    r.engine().screen() = {c.w, c.h};
+    const Vec3 s = camera->WorldToScreenPoint(c.world);
+    EXPECT_NEAR(s.x, c.x, 0.05f);
+    EXPECT_NEAR(s.y, c.y, 0.05f);
+    const auto ray = camera->ScreenPointToRay(s);
+    ExpectNear(glm::normalize(c.world - Vec3(0, 0, -10)), ray.direction, 1e-4f);
+  }
 }
 
 TEST_F(RaycastTest, ScaledAndTurnedBoxesAndScreenRoundTrip) {

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/headless/runner.h"
+#include "engine/prefs/preference_store.h"
 
 using namespace engine;
 
@@ -300,4 +301,25 @@ TEST(DebugLog, KeepsABoundedTailOfTheNewestLines) {
   EXPECT_EQ(log.Count(std::to_string(extra)), 1u);
   log.Clear();
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(Steps, AWriteRefusedInAFirstFrameStepIsLoggedAndTheFrameGoesOn) {
+  headless::Runner r;
+  std::vector<std::string> j;
+  DebugLog::Get().Clear();
+  r.engine().RegisterScene("S", [&](Engine& e) {
+    e.CreateObject("refused").AddComponent<Probe>(&j, "a").onFirst = [](Probe&) {
+      throw PreferenceError(
+          "Cannot write \"SeenRate\" in the preference store: database is locked");
+    };
+    e.CreateObject("next").AddComponent<Probe>(&j, "b");
+  });
+  ASSERT_TRUE(r.Load("S"));
+  ASSERT_NO_THROW(r.Step(2));
+  EXPECT_EQ(Only(j, ":first"), (std::vector<std::string>{"a:first", "b:first"}));
+  EXPECT_EQ(Only(j, ":frame").size(), 4u) << "both go on with their per-frame steps";
+  EXPECT_EQ(DebugLog::Get().Count(
+                "ERROR: Cannot write \"SeenRate\" in the preference store: database is locked; the "
+                "first step of (anonymous namespace)::Probe of \"refused\" was cut short"),
+            1u);
 }

@@ -348,3 +348,29 @@ TEST(PersistenceTest, WritesTheStoreCannotTakeAreRefusedAndThePlayGoesOn) {
   EXPECT_EQ(app.prefs().GetInt("Gems"), 5);
   EXPECT_EQ(app.prefs().GetInt("ColourUnlocked3"), 1);
 }
+
+TEST(PersistenceTest, ARatingPromptWhoseRecordIsRefusedIsShownAllTheSame) {
+  const fs::path file = FreshStorePath("locked-rating");
+  engine::StoreLockWait wait;
+  wait.reportAfter = std::chrono::milliseconds(10);
+  wait.giveUpAfter = std::chrono::milliseconds(50);
+  wait.report = [](const std::string&) {};
+  App app(std::shared_ptr<engine::PreferenceStore>(
+      engine::OpenSqlitePreferenceStore(file, nullptr, wait)));
+  app.prefs().SetString("Playername", "Ada");
+  app.prefs().SetInt("FlagChosen", 1);
+  app.prefs().SetInt("TotalGames", 6);
+  {
+    LockHolder holder(file);
+    engine::DebugLog::Get().Clear();
+    ASSERT_NO_THROW(app.OpenGame());
+    EXPECT_EQ(app.Panel(), "Panel Rate");
+    EXPECT_EQ(engine::DebugLog::Get().Count("ERROR: Cannot write \"SeenRate\" in the preference "
+                                            "store \"" +
+                                            file.string() +
+                                            "\": database is locked; the rating prompt is shown "
+                                            "all the same"),
+              1u);
+  }
+  EXPECT_EQ(app.prefs().GetInt("SeenRate"), 0) << "unrecorded: offered again next time";
+}

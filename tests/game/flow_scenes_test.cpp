@@ -105,6 +105,22 @@ TEST_F(FlowTest, PrivacyPolicyAddressCanBeSetFromTheEnvironment) {
             std::vector<std::string>{"https://example.test/privacypolicy.htm"});
 }
 
+TEST_F(FlowTest, APrivacyPolicyNoBrowserOpensIsSaidOnScreenWithItsAddress) {
+  ASSERT_TRUE(app.runner().Load("Disclaimer"));
+  ASSERT_TRUE(app.Click("Button Privacy Policy"));
+  EXPECT_FALSE(app.Shown("Label No Browser"));  // opened: nothing to say
+  // The headless browser refuses what it may not open, as a desktop without
+  // a browser refuses everything.
+  auto& disclaimer = app.Get<game::Disclaimer>("Disclaimer");
+  disclaimer.privacyPolicyUrl = "file:///privacypolicy.htm";
+  ASSERT_TRUE(app.Click("Button Privacy Policy"));
+  ASSERT_TRUE(app.Shown("Label No Browser"));
+  EXPECT_NE(app.Text("Label No Browser").find("file:///privacypolicy.htm"), std::string::npos);
+  disclaimer.privacyPolicyUrl = "https://wordloom-games.example/privacypolicy.htm";
+  ASSERT_TRUE(app.Click("Button Privacy Policy"));
+  EXPECT_FALSE(app.Shown("Label No Browser"));
+}
+
 TEST_F(FlowTest, FadeToAnUnknownSceneIsALoggedErrorAndTheSceneStays) {
   app.prefs().SetString("Playername", "Ada");
   app.OpenGame();

@@ -45,6 +45,7 @@ TEST(Gems, PricesAreTheUnlockManagersAndReadAsTheScreensShowThem) {
   EXPECT_EQ(game::GemsCaption(game::kFreeModePrice), "5 GEMS");
   EXPECT_EQ(game::GemsInText(game::kRewardGems), "5 gems");
   EXPECT_EQ(game::GemsInText(1), "1 gem");
+  EXPECT_EQ(game::GemsCaption(1), "1 GEM");
   EXPECT_EQ(game::prefkeys::FlagUnlocked(206), "FlagUnlocked206");
   EXPECT_EQ(game::prefkeys::ColourUnlocked(0), "ColourUnlocked0");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/math.h"
+#include "engine/core/overlay.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene_object.h"
 #include "match_test_support.h"
@@ -30,6 +31,17 @@ bool Near(const Quat& a, const Quat& b) {
 engine::Vec3 ProxyPosition(Game& g) {
   return g.e().Find("Key Cursor")->transform().Position();
 }
+
+// Stands for whatever a platform service shows over the whole game.
+class Cover : public engine::ModalOverlay {
+ public:
+  std::string Title() const override { return "cover"; }
+  std::string Text() const override { return {}; }
+  bool Closable() const override { return true; }
+  void Close() override { done = true; }
+  bool Done() const override { return done; }
+  bool done = false;
+};
 
 }  // namespace
 
@@ -207,4 +219,27 @@ TEST(MatchHandling, HelpPanelAtTheFirstStartBlocksPopsButNotTheClocks) {
   g.r().AdvanceWall(2000);
   g.r().Step(1);
   EXPECT_EQ(g.gm().NumMoves, 1);
+}
+
+TEST(MatchHandling, TheTurnClockHoldsWhileSomethingCoversTheBoard) {
+  Game g(PlayerFirst(false));
+  g.Start();
+  auto& gm = g.gm();
+  auto cover = std::make_shared<Cover>();
+  g.e().overlays().Push(cover);
+  g.r().AdvanceWall(1000);
+  g.r().Step(1);
+  for (int i = 0; i < 8; ++i) {  // 40 s under the cover
+    g.r().AdvanceWall(5000);
+    g.r().Step(1);
+  }
+  EXPECT_TRUE(gm.TurnPlayer);
+  cover->Close();
+  // The second before the cover and the time after it add up to the limit.
+  g.r().AdvanceWall(18999);
+  g.r().Step(1);
+  EXPECT_TRUE(gm.TurnPlayer);
+  g.r().AdvanceWall(2);
+  g.r().Step(1);
+  EXPECT_FALSE(gm.TurnPlayer);
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -11,6 +13,7 @@
 #include "game/screens/unlock_manager.h"
 #include "match_test_support.h"
 #include "names/engine/name_formatter.h"
+#include "names/engine/random.h"
 #include "names/engine/text.h"
 
 using namespace matchtest;
@@ -34,6 +37,64 @@ TEST(MatchSetUp, OpponentNameIsATitleCasedForenameSometimesWithANumber) {
   EXPECT_EQ(numbered, (std::set<bool>{false, true}));
   // The scene's opponent got one of these in the first frame.
   EXPECT_NE(g.gm().aiName, "");
+}
+
+// A stand-in for the forename draw that hands out `names` in turn and records each call's
+// generator object and type string.
+struct ForenameScript {
+  explicit ForenameScript(std::vector<std::u16string> script) : names(std::move(script)) {}
+
+  std::vector<std::u16string> names;
+  std::vector<std::shared_ptr<Wordloom::Scripts::IRandom>> randoms;  // kept, so none is reused
+  std::vector<std::u16string> types;
+
+  void Install(game::GameManager& gm) {
+    Access::drawForename(gm) = [this](const std::shared_ptr<Wordloom::Scripts::IRandom>& random,
+                                      std::u16string_view type) {
+      randoms.push_back(random);
+      types.emplace_back(type);
+      return names.at(std::min(randoms.size(), names.size()) - 1);
+    };
+  }
+};
+
+std::string WithoutNumber(const std::string& name) {
+  return name.substr(0, name.find_first_of("0123456789"));
+}
+
+TEST(MatchSetUp, OpponentNameThatHoldsABlockedWordIsDrawnAgainWholly) {
+  Game g;
+  ForenameScript script({u"shitsuzō", u"anal", u"ada"});
+  script.Install(g.gm());
+  EXPECT_EQ(WithoutNumber(g.gm().GenerateName()), "Ada");
+  ASSERT_EQ(script.randoms.size(), 3u);
+  // Every draw has a generator object of its own and its own origin.
+  EXPECT_EQ(std::set<std::shared_ptr<Wordloom::Scripts::IRandom>>(script.randoms.begin(),
+                                                                  script.randoms.end())
+                .size(),
+            3u);
+  const std::set<std::u16string> origins = {u"American", u"French", u"Swedish",
+                                            u"Italian",  u"Irish",  u"Japanese"};
+  for (const auto& type : script.types) EXPECT_TRUE(origins.count(type));
+}
+
+TEST(MatchSetUp, OpponentNameKeepsTheTenthDrawWhenEveryOneIsBlocked) {
+  Game g;
+  std::vector<std::u16string> names(10, u"cunt");
+  names.back() = u"fuck";
+  names.push_back(u"ada");  // never reached
+  ForenameScript script(names);
+  script.Install(g.gm());
+  EXPECT_EQ(WithoutNumber(g.gm().GenerateName()), "Fuck");
+  EXPECT_EQ(script.randoms.size(), 10u);
+}
+
+TEST(MatchSetUp, OpponentNameWithoutABlockedWordIsDrawnOnce) {
+  Game g;
+  ForenameScript script({u"scunthorpe", u"cunt"});
+  script.Install(g.gm());
+  EXPECT_EQ(WithoutNumber(g.gm().GenerateName()), "Scunthorpe");
+  EXPECT_EQ(script.randoms.size(), 1u);
 }
 
 TEST(MatchSetUp, BoardZeroUntilTwoGamesThenAnyOfTheFour) {
@@ -124,6 +185,10 @@ TEST(MatchSetUp, FirstFrameDrawsFromTheSharedSourceInTheSetUpsOrder) {
     GameSetup s;
     s.firstFrame = false;
     Game g(s);
+    // A name that holds a blocked word would be drawn again, with draws of its own; this
+    // stand-in's never does.
+    ForenameScript clean({u"ada"});
+    clean.Install(g.gm());
     g.e().random().Seed(seed);
     g.r().Step(1);
     engine::Random ref(seed);

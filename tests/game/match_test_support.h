@@ -46,6 +46,7 @@ struct MatchTestAccess {
   static void NextTurn(GameManager& g) { g.NextTurn(); }
   static bool Plan(GameManager& g) { return g.PlanOpponentTurn(); }
   static float& t(EffectsManager& e) { return e.t; }
+  static auto& drawForename(GameManager& g) { return g.m_drawForename; }
 };
 
 }  // namespace game

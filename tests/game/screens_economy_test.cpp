@@ -286,6 +286,17 @@ TEST_F(EconomyTest, ColourBoughtFirstAndAppliedOnTheSecondPress) {
   EXPECT_EQ(Gems(), 0);
 }
 
+TEST_F(EconomyTest, TheCounterReadsOneGemAndOtherwiseGems) {
+  OpenWith(0);
+  for (const auto& [gems, unit] :
+       {std::pair{0, "GEMS"}, std::pair{1, "GEM"}, std::pair{2, "GEMS"}, std::pair{15, "GEMS"}}) {
+    app.prefs().SetInt("Gems", gems);
+    app.ui().ShowPanelMainMenu();
+    EXPECT_EQ(app.Text("Gem Counter"), std::to_string(gems));
+    EXPECT_EQ(app.Text("Label Gems Caption"), unit) << gems;
+  }
+}
+
 TEST_F(EconomyTest, ColourOwnedInTheStoreIsNeverChargedAgain) {
   OpenWith(12);
   ASSERT_TRUE(app.Click("Button Colour"));
@@ -503,5 +514,66 @@ TEST(TwoCopiesOnOneStore, NeitherChargesTwiceNorSellsTwoForOnePriceAndNoRewardIs
     }
     EXPECT_EQ(theirs->GetInt("Gems"), c.gemsAfter);
     for (const auto& [key, value] : c.stored) EXPECT_EQ(theirs->GetInt(key), value) << key;
+  }
+}
+
+// The copy whose purchase the other copy forestalls, between this copy's test
+// of the balance and its payment, shows the store's balance and locks after
+// the refusal, and its press does what it does now.
+TEST(TwoCopiesOnOneStore, TheCopyThatLosesARaceShowsTheStoreAndActsOnIt) {
+  struct Case {
+    const char* what;
+    int gems;
+    std::function<void(App&)> press;
+    std::function<void(engine::PreferenceStore&)> other;
+    std::function<void(App&)> expect;
+  };
+  const Case cases[] = {
+      {"the other copy buys the free mode first: the press starts it", 10,
+       [](App& app) { ASSERT_TRUE(app.Click("Button Free Mode")); },
+       [](engine::PreferenceStore& s) { OtherCopyBuys(s, "FreeModeUnlocked", 5); },
+       [](App& app) {
+         EXPECT_EQ(app.Panel(), "Panel Game HUD");
+         EXPECT_EQ(app.match().GameMode, game::GameType::FREE);
+         EXPECT_EQ(app.prefs().GetInt("Gems"), 5);
+       }},
+      {"the other copy spends the gems first: the press offers a video", 5,
+       [](App& app) { ASSERT_TRUE(app.Click("Button Free Mode")); },
+       [](engine::PreferenceStore& s) { OtherCopyBuys(s, "ColourUnlocked2", 5); },
+       [](App& app) {
+         EXPECT_EQ(app.Panel(), "Panel Reward");
+         EXPECT_EQ(app.Text("Gem Counter"), "0");
+         EXPECT_TRUE(app.Shown("Free Mode Lock"));
+       }},
+      {"the other copy buys the same colour first: its lock goes", 10,
+       [](App& app) {
+         app.ui().ShowPanelColour();
+         app.Get<game::ColourButton>("Colour 1").Clicked();
+       },
+       [](engine::PreferenceStore& s) { OtherCopyBuys(s, "ColourUnlocked1", 5); },
+       [](App& app) {
+         EXPECT_EQ(app.Text("Gem Counter"), "5");
+         EXPECT_FALSE(app.Shown("Lock 1"));
+         EXPECT_EQ(app.prefs().GetInt("Gems"), 5);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const auto file = folder.path() / "prefs.sqlite";
+    std::shared_ptr<engine::PreferenceStore> mine = engine::OpenSqlitePreferenceStore(file);
+    std::shared_ptr<engine::PreferenceStore> theirs = engine::OpenSqlitePreferenceStore(file);
+    mine->SetString("Playername", "Ada");
+    mine->SetInt("FlagChosen", 1);
+    mine->SetInt("TotalGames", 3);
+    mine->SetInt("Gems", c.gems);
+    auto interleaving = std::make_shared<InterleavingStore>(mine);
+    App app(interleaving);
+    app.OpenGame();
+    interleaving->AtNextReadOf("Gems", [&] { c.other(*theirs); });
+    c.press(app);
+    interleaving->Join();
+    app.Step();
+    c.expect(app);
   }
 }

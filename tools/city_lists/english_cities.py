@@ -23,6 +23,60 @@ wideopen cockington furnace westergate annfield appley bartley basford blacon br
 didsbury gosforth chelmsley camden islington hardingstone longdendale greasby prenton
 birchwood blackheath'''.split())
 
+# Villages, and suburbs and districts of larger places, that the gazetteer counts as populated
+# places of their own: they stand only where a stretch of the list has no town left.
+villages = set('''acle alvechurch anstey armitage armthorpe ashtead audley aveley aylesford aylesham
+barnham beighton benwell bewbush bentley billingshurst birchington bircotes bishopstoke borrowash
+boughton bovingdon bowdon bracebridge bradwell bramhall bredbury brixworth broadstone bromborough
+brotton brundall bulford burley burnopfield bursledon calcot chapeltown charlton chasetown
+chessington chinnor churchdown cleator clowne codicote colnbrook cookham coppull countesthorpe
+cowley cowplain crowthorne culcheth darfield darton dunholme dunnington duffield dymchurch enderby
+felling freckleton glenfield glusburn grappenhall greenford hagley hartshill harefield hassocks
+hazel heighington henlow histon humberston ibstock ince kemsing kippax kiveton knaphill knowle
+lofthouse longfield longhoughton longstanton lowdham luddenden lugwardine lydbrook lyminge lympne
+lympstone lyneham lynemouth lytchett mangotsfield menston meopham messingham metheringham milnrow
+mountsorrel mulbarton mundesley murton mytholmroyd narborough netley newburn northorpe northolt
+otford paddock pangbourne parbold parkstone paulton peasedown pegswood pelsall pelton pembury
+pinner pinxton pitsea plymstock queensbury rastrick rawmarsh rottingdean rowlands ruddington
+ryhope scalby shiremoor shrivenham sible sileby southwater spixworth stakeford stanmore
+staplehurst storrington streetly strensall sturry theydon tiptree tottington tunstall twyford
+wardle warlingham waterbeach weaverham welling wheatley wilsden wimblington windlesham wingate
+wingerworth winscombe witley wombourn woodford sidcup bollington cudworth gossops maidenbower
+greenhill abram carcroft euxton rainworth ushaw sacriston larkfield tadworth calverton lightwater
+chalford danbury send wroughton marchwood rainford denmead cottenham billinge dodworth benson
+kibworth ravenshead hemsby hethersett holbeck yapton shepley creswell cranfield preesall shelley
+whitburn crofton sawtry measham shevington edwinstowe helsby ryhill poringland redbourn middle monk
+southchurch kingsbury mount
+anna ashurst askam barnt bayston blackmoorfoot blidworth bloxham borough bottesford bourton
+bowburn bramhope bransgore branston brockenhurst bromham buckden bugbrooke bugle burgh burtonwood
+caister chopwell clapham clerkenwell colden coningsby copmanthorpe copthorne cradley cuffley
+cuxton dorridge downton dunchurch dunswell duxford easington fleckney fremington goring gorleston
+grove hamble hawkhurst heacham holmes ilchester ingatestone kessingland kilburn kingskerswell
+kinvere longhope longhorsley longwick lowick luckington lund lydiard merriott mickle middlestown
+misterton mobberley moira mullion mundford normandy northiam pannal pant papworth partridge
+pattingham peaslake pensilva perranporth plympton rainhill rothley rudgwick ruskington
+rusthall sawston shipton shirland snettisham somersham standon steeton stokenchurch stoney
+stratfield tibshelf trafford treeton warboys wargrave whalley whitwell wing wollaston woodcote
+wool'''.split())
+# Towns that the gazetteer gives fewer inhabitants than many a village.
+towns = set('''banstead yeadon leek lewes guisborough aldridge baildon addlestone matlock littleborough
+bacup mablethorpe liversedge leominster ross baldock maryport liskeard launceston ledbury raunds
+marlborough pocklington carnforth ramsey tenterden pickering godmanchester leiston tadcaster
+malmesbury shifnal egremont kingsbridge battle saltburn oundle hoylake manningtree dartmouth
+halesworth tetbury nailsworth radstock malton whaley bilston uppingham coggeshall
+sandwich bedale needham harleston sedgefield melbourne cranbrook easingwold newent keswick epworth
+hebden saxmundham crowland boroughbridge howden bawtry cricklade chudleigh bakewell crowle tenbury
+haltwhistle settle topsham watchet wilton spilsby sturminster framlingham langport
+appleby bruton beaminster silloth charlbury eccleshall tuxford holsworthy petworth ambleside
+caistor lechlade aspatria woodstock camelford padstow romney watlington leyburn wiveliscombe
+sedbergh hingham fowey quorndon axbridge berkeley clare alresford wooler holmfirth salcombe stow bradninch
+ottery alston kirkby'''.split())
+
+# Towns whose letter runs alone teach the chain an obscenity or a slur ("Cunt...", "Cock...",
+# "Wank...", "Crap...", "Gook...", "Bitch...", "Penis...", "Dung...", "Queer...").
+blocked = set('''scunthorpe cockermouth shanklin thrapston goole surbiton penistone kenilworth
+hungerford bungay queenborough'''.split())
+
 TOTAL = 910
 copies = {'east': 4, 'chipping': 3, 'great': 3}
 for w in 'burton bury ellesmere gillingham hatfield richmond sutton waltham woburn'.split():
@@ -45,19 +99,24 @@ for x in eng:
         continue
     by_first[w].append(x)
 
-pool = {}
+pool, population = {}, {}
 for w, xs in by_first.items():
     big = [x for x in xs if x['p'] >= 1500]
-    if w in cities or w in districts:
+    if w in cities or w in districts or w in blocked:
         continue
     if len(big) > 1 and w not in copies:
         continue  # a word that stands for several towns is stored once per town, or not at all
-    pool[w] = max(x['p'] for x in xs)
+    pool[w] = population[w] = max(x['p'] for x in xs)
+    if w in villages:
+        pool[w] *= 0.0001
+    elif w in towns:
+        pool[w] = max(pool[w], 3000) + pool[w] / 1000
 
 def keep(w):
     return 4 <= len(w) <= 13
 
-ranked = sorted((w for w in pool if keep(w)), key=lambda w: -pool[w])[:1500]
+# The spread of initials follows the gazetteer's largest places, whatever their kind.
+ranked = sorted((w for w in pool if keep(w)), key=lambda w: -population[w])[:1500]
 spreadcount = collections.Counter(w[0] for w in ranked)
 free = [c for c in 'abcdefghijklmnopqrstuvwxyz' if c not in initials]
 left = TOTAL - sum(initials.values())

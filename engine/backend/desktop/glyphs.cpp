@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "names/engine/utf8.h"
+
 namespace engine::desktop {
 
 namespace {
@@ -35,35 +37,13 @@ std::vector<char32_t> DecodeUtf8(std::string_view s) {
   std::vector<char32_t> out;
   std::size_t i = 0;
   while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int n = 0;
-    char32_t c = 0, least = 0;
-    if (b < 0x80) {
-      out.push_back(b);
-      ++i;
-      continue;
-    } else if ((b & 0xE0) == 0xC0) {
-      n = 1, c = b & 0x1F, least = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      n = 2, c = b & 0x0F, least = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      n = 3, c = b & 0x07, least = 0x10000;
-    } else {
-      ++i;  // a continuation byte or no lead byte at all
+    const Wordloom::Scripts::Utf8Char c = Wordloom::Scripts::DecodeUtf8(s, i);
+    if (c.length == 0) {
+      ++i;  // a byte of no whole character: passed over, the rest is read anew
       continue;
     }
-    bool ok = i + static_cast<std::size_t>(n) < s.size();
-    for (int k = 1; ok && k <= n; ++k) {
-      const auto cb = static_cast<unsigned char>(s[i + k]);
-      if ((cb & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    if (ok && c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF)) {
-      out.push_back(c);
-      i += static_cast<std::size_t>(n) + 1;
-    } else {
-      ++i;
-    }
+    out.push_back(c.codePoint);
+    i += c.length;
   }
   return out;
 }

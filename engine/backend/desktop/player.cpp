@@ -15,6 +15,7 @@
 #include "engine/backend/desktop/controller_haptics.h"
 #include "engine/backend/desktop/scene_drawer.h"
 #include "engine/backend/desktop/sdl_audio.h"
+#include "engine/backend/desktop/sdl_browser.h"
 #include "engine/backend/desktop/sdl_keys.h"
 #include "engine/backend/desktop/ui_drawer.h"
 #include "engine/core/render.h"
@@ -127,7 +128,7 @@ void Player::Open() {
   }
   s.audio = audio_;
   s.haptics = haptics_;
-  s.browser = std::make_shared<ExecBrowser>();
+  s.browser = std::make_shared<SdlBrowser>();
   s.prefs = options_.prefs;
   engine_ = std::make_unique<Engine>(std::move(s));
   if (options_.seed) engine_->random().Seed(*options_.seed);
@@ -185,6 +186,14 @@ std::optional<Vec2> Player::WindowPointOfWorld(const Vec3& world) const {
   const Vec3 s = cam->WorldToScreenPoint(world);
   if (s.z <= 0) return std::nullopt;
   return WindowPointOf({s.x, s.y});
+}
+
+PixelRect Player::OverlayBox() const {
+  return ui_ ? ui_->overlayBox() : PixelRect{};
+}
+
+PixelRect Player::OverlayClose() const {
+  return ui_ ? ui_->overlayClose() : PixelRect{};
 }
 
 std::optional<Vec2> Player::WindowCentreOf(const Control& control) const {

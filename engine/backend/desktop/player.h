@@ -40,7 +40,7 @@ struct PlayerOptions {
 
 // The desktop player: an SDL2 window with an OpenGL 3.3 context, the engine
 // with desktop services (SDL audio through our mixer, controller rumble,
-// ExecBrowser), and the frame loop that turns window events into the engine's
+// SDL's URL opener), and the frame loop that turns window events into the engine's
 // input, runs a frame and draws it.
 //
 // Input routing: the pointer is the mouse or the first finger, in the engine's
@@ -95,6 +95,10 @@ class Player {
   // Centre of a control as last drawn, or nothing when it is not on screen.
   std::optional<Vec2> WindowCentreOf(const Control& control) const;
   const Layout& layout() const { return layout_; }
+  // The top modal overlay's box and Close button as last drawn (empty when
+  // none was shown, or without a window).
+  PixelRect OverlayBox() const;
+  PixelRect OverlayClose() const;
 
   // --- synthetic input through SDL's own event queue (scripted runs) ---
   void PushPointerMove(Vec2 windowPoint);

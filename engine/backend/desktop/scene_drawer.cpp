@@ -424,8 +424,8 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
   if (!cam) return;
 
   const float aspect = static_cast<float>(fbw) / static_cast<float>(fbh);
-  const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)),
-                                          aspect, std::max(cam->nearClip, 1e-4f),
+  const glm::mat4 proj = glm::perspective(2 * std::atan(cam->TanHalfHeight(aspect)), aspect,
+                                          std::max(cam->nearClip, 1e-4f),
                                           std::max(cam->farClip, cam->nearClip + 1e-3f));
   const Quat camRot = cam->transform().Rotation();
   const Vec3 eye = cam->transform().Position();
@@ -474,7 +474,7 @@ void SceneDrawer::Draw(const Engine& engine, int fbw, int fbh) {
         const Vec3 origin = obj->transform().Position();
         // Size the burst to what the camera sees around the emitter.
         const float dist = std::max(glm::length(origin - eye), 0.5f);
-        const float viewHeight = 2 * dist * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+        const float viewHeight = 2 * dist * cam->TanHalfHeight(aspect);
         const auto pieces = ConfettiAt(elapsed, fx->duration, fx->particles,
                                        static_cast<std::uint32_t>(fx->playCount()), origin,
                                        obj->transform().Up(), viewHeight * 0.09f);

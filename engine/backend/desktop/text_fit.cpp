@@ -52,8 +52,34 @@ bool WrapParagraph(std::string_view para, float size, float width, const TextWid
   }
 }
 
+// As WrapParagraph, but when the paragraph takes several lines they are made
+// as even as they can be: the narrowest width that still gives the same
+// number of lines, so that no word or two is left alone on the last one.
+bool WrapParagraphEvenly(std::string_view para, float size, float width, const TextWidth& measure,
+                         std::vector<std::string_view>& lines) {
+  std::vector<std::string_view> best;
+  if (!WrapParagraph(para, size, width, measure, best) || best.size() < 2) {
+    lines.insert(lines.end(), best.begin(), best.end());
+    return best.size() < 2;
+  }
+  std::vector<std::string_view> trial;
+  float narrow = 0, wide = width;
+  for (int i = 0; i < 16 && wide - narrow > kSlack; ++i) {
+    const float mid = (narrow + wide) * 0.5f;
+    trial.clear();
+    if (WrapParagraph(para, size, mid, measure, trial) && trial.size() == best.size()) {
+      wide = mid;
+      best.swap(trial);
+    } else {
+      narrow = mid;
+    }
+  }
+  lines.insert(lines.end(), best.begin(), best.end());
+  return true;
+}
+
 bool Wrap(std::string_view text, float size, float width, const TextWidth& measure,
-          std::vector<std::string_view>& lines) {
+          std::vector<std::string_view>& lines, bool evenly = false) {
   lines.clear();
   bool fits = true;
   std::size_t start = 0;
@@ -63,7 +89,7 @@ bool Wrap(std::string_view text, float size, float width, const TextWidth& measu
         text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (para.empty())
       lines.push_back(para);
-    else if (!WrapParagraph(para, size, width, measure, lines))
+    else if (!(evenly ? WrapParagraphEvenly : WrapParagraph)(para, size, width, measure, lines))
       fits = false;
     if (nl == std::string_view::npos) return fits;
     start = nl + 1;
@@ -87,6 +113,8 @@ FittedText FitText(std::string_view text, float size, float width, float height,
     if (out.fits || s <= smallest) break;
     s = std::max(s * kStep, smallest);
   }
+  // The same lines' count at the size found, evened out.
+  if (out.fits) Wrap(text, out.size, width, measure, out.lines, true);
   return out;
 }
 

@@ -26,7 +26,9 @@ struct FittedText {
 // from `size` down to `size * minScale` in steps of a tenth, at which every
 // line fits the width and all lines the height. Lines break only at blanks
 // and at the text's own line breaks, never inside a word: a box too narrow for
-// a word at one size tries a smaller size. When nothing fits even at the
+// a word at one size tries a smaller size. A paragraph that takes several
+// lines is broken as evenly as that number of lines allows, so that its last
+// line is not a word or two alone. When nothing fits even at the
 // smallest size, that size is used and the lines overflow. An empty text, a
 // size not above 0 or a box without area (zero, negative or not a number)
 // gives nothing to draw.

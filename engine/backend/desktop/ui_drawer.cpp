@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "backends/imgui_impl_opengl3.h"
@@ -22,6 +21,9 @@ namespace {
 // bold font holds the Latin of the screens' own words. Every other character
 // joins its font's atlas when it is first shown, so the atlas holds only the
 // glyphs in use (a font of the CJK scripts has tens of thousands).
+// The screens' own font, for the texts and (bold) for the captions.
+constexpr const char* kTextFamily = "DejaVu Sans";
+
 const std::vector<CodepointRange> kTextRanges = {
     {0x0020, 0x024F},  // Basic Latin .. Latin Extended-B
     {0x0300, 0x036F},  // combining accents
@@ -43,11 +45,6 @@ const std::vector<CodepointRange> kCaptionRanges = {
 // atlas; they are drawn as the replacement mark.
 constexpr char32_t kHighestGlyph = 0xFFFF;
 
-std::string FontPath(const char* dir, const char* file) {
-  const std::filesystem::path p = std::filesystem::path(dir) / file;
-  return std::filesystem::exists(p) ? p.string() : std::string();
-}
-
 std::vector<ImWchar> ToImGuiRanges(const std::vector<CodepointRange>& ranges) {
   std::vector<ImWchar> out;
   for (const auto& [first, last] : ranges) {
@@ -55,6 +52,19 @@ std::vector<ImWchar> ToImGuiRanges(const std::vector<CodepointRange>& ranges) {
     out.push_back(static_cast<ImWchar>(last));
   }
   out.push_back(0);
+  return out;
+}
+
+// Ascending characters as ranges of neighbours.
+std::vector<CodepointRange> RangesOf(const std::vector<char32_t>& sorted) {
+  std::vector<CodepointRange> out;
+  for (char32_t c : sorted) {
+    if (!out.empty() && out.back().second + 1 == c) {
+      out.back().second = c;
+    } else {
+      out.emplace_back(c, c);
+    }
+  }
   return out;
 }
 
@@ -145,16 +155,13 @@ UiDrawer::UiDrawer(float pixelRatio)
   io.LogFilename = nullptr;
 
   baseSize_ = std::clamp(60.0f * pixelRatio, 32.0f, 96.0f);
-  regularPath_ = FontPath(BP_FONT_DIR, "DejaVuSans.ttf");
-  boldPath_ = FontPath(BP_FONT_DIR, "DejaVuSans-Bold.ttf");
-  fallbackPath_ = std::filesystem::exists(BP_FALLBACK_FONT) ? BP_FALLBACK_FONT : "";
-  if (regularPath_.empty())
-    LogError("the font DejaVuSans.ttf was not found in " + std::string(BP_FONT_DIR) +
-             " (package fonts-dejavu-core); texts fall back to a plain font without accents");
-  if (fallbackPath_.empty())
-    LogError("the font " + std::string(BP_FALLBACK_FONT) +
-             " was not found (package fonts-droid-fallback); Chinese, Japanese and Korean "
-             "letters are drawn as replacement marks");
+  fonts_ = std::make_unique<FontFinder>();
+  regularFace_ = fonts_->Family(kTextFamily, false);
+  boldFace_ = fonts_->Family(kTextFamily, true);
+  if (!regularFace_)
+    LogError(std::string("the font ") + kTextFamily +
+             " is not installed (package fonts-dejavu-core); texts fall back to a plain font "
+             "without accents");
   BuildFonts();
 
   ImGuiStyle& style = ImGui::GetStyle();
@@ -180,25 +187,37 @@ void UiDrawer::BuildFonts() {
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
   // ImGui reads the ranges until the atlas is built anew: they live in members.
-  auto add = [&](const std::string& path, const GlyphsInUse& glyphs,
+  auto add = [&](const std::optional<FontFace>& face, bool bold, const GlyphsInUse& glyphs,
                  FontRanges& ranges) -> ImFont* {
-    if (path.empty()) return nullptr;
+    if (!face) return nullptr;
     ranges.all = ToImGuiRanges(glyphs.AllRanges());
-    ranges.extra = ToImGuiRanges(glyphs.ExtraRanges());
     ImFontConfig cfg;
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
-    ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), baseSize_, &cfg, ranges.all.data());
-    if (font && ranges.extra.size() > 1 && !fallbackPath_.empty()) {
-      // Of the characters in use, those the first font lacks come from here.
+    cfg.FontNo = face->index;
+    ImFont* font =
+        io.Fonts->AddFontFromFileTTF(face->file.c_str(), baseSize_, &cfg, ranges.all.data());
+    if (!font) return nullptr;
+    // Each character in use that the first font lacks comes from the installed
+    // font that fontconfig ranks first among those that have it.
+    std::map<FontFace, std::vector<char32_t>> byFace;
+    for (char32_t c : glyphs.extra()) {
+      if (fonts_->Has(*face, c)) continue;
+      if (auto from = fonts_->For(c, bold)) byFace[*from].push_back(c);
+    }
+    ranges.fallbacks.clear();
+    for (const auto& [from, chars] : byFace) {
+      ranges.fallbacks.push_back(ToImGuiRanges(RangesOf(chars)));
       ImFontConfig merge = cfg;
       merge.MergeMode = true;
-      io.Fonts->AddFontFromFileTTF(fallbackPath_.c_str(), baseSize_, &merge, ranges.extra.data());
+      merge.FontNo = from.index;
+      io.Fonts->AddFontFromFileTTF(from.file.c_str(), baseSize_, &merge,
+                                   ranges.fallbacks.back().data());
     }
     return font;
   };
-  regular_ = add(regularPath_, textGlyphs_, regularRanges_);
-  bold_ = add(boldPath_, captionGlyphs_, boldRanges_);
+  regular_ = add(regularFace_, false, textGlyphs_, regularRanges_);
+  bold_ = add(boldFace_, true, captionGlyphs_, boldRanges_);
   accented_ = regular_ != nullptr;
   if (!regular_) regular_ = io.Fonts->AddFontDefault();
   if (!bold_) bold_ = regular_;
@@ -272,7 +291,7 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
   const PixelRect r = pc.rect;
   const ImVec2 p0(r.x, r.y), p1(r.x + r.w, r.y + r.h);
-  const float fontPx = c->fontSize * scale;
+  const float fontPx = TextPx(*c, scale);
 
   if (auto* b = dynamic_cast<Button*>(c)) {
     const bool hovered = ptr.hovered == c;
@@ -400,25 +419,67 @@ void UiDrawer::DrawControl(const Engine& engine, const PlacedControl& pc, const 
 void UiDrawer::DrawOverlay(ModalOverlay& overlay, float width, float height, float scale) {
   ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(width, height),
                                                 IM_COL32(0, 0, 0, 150));
+  // Everything in the box follows its text size: from the screens' scale, no
+  // smaller than stays legible, and shrunk until the whole box (title, text,
+  // Close) fits the window with a margin.
+  const float margin = std::max(8.0f, 16 * scale);
+  const float boxW = std::min(width - 2 * margin, std::max(900 * scale, width * 0.7f));
+  const std::string text = overlay.Text();
+  float px = std::max(28 * scale, kSmallestTextPx);
+  auto boxHeight = [&](float size) {
+    const float pad = size * 0.8f;
+    const float title = size + size * 0.7f;
+    const float wrapped = regular_->CalcTextSizeA(size, FLT_MAX, boxW - 2 * pad, text.c_str()).y;
+    const float close = overlay.Closable() ? size * 2 + size * 0.6f : 0;
+    return title + pad + size * 0.4f + wrapped + size * 0.4f + close + pad;
+  };
+  for (int i = 0; i < 20 && boxHeight(px) > height - 2 * margin; ++i) px *= 0.92f;
+  const float pad = px * 0.8f;
+
+  ImGuiIO& io = ImGui::GetIO();
+  io.FontGlobalScale = px / regular_->FontSize;  // read by PushFont
+  ImGui::PushFont(regular_);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad, pad));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px * 0.6f, px * 0.35f));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(px * 0.4f, px * 0.3f));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, px * 0.6f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, px * 0.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  // Opaque: nothing of the screen behind may show through the video.
+  ImVec4 bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  bg.w = 1;
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, bg);
   ImGui::SetNextWindowPos(ImVec2(width * 0.5f, height * 0.5f), ImGuiCond_Always,
                           ImVec2(0.5f, 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(std::min(width * 0.7f, 900 * scale), 0), ImGuiCond_Always);
-  ImGui::PushFont(regular_);
+  ImGui::SetNextWindowSize(ImVec2(boxW, 0), ImGuiCond_Always);
   const std::string title = overlay.Title() + "###overlay";
   ImGui::Begin(title.c_str(), nullptr,
                ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-  ImGui::SetWindowFontScale(std::clamp(scale * 28.0f / regular_->FontSize, 0.3f, 3.0f));
-  ImGui::Dummy(ImVec2(0, 10 * scale));
-  ImGui::TextWrapped("%s", overlay.Text().c_str());
-  ImGui::Dummy(ImVec2(0, 10 * scale));
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                   ImGuiWindowFlags_NoScrollbar);
+  ImGui::Dummy(ImVec2(0, px * 0.4f));
+  ImGui::TextWrapped("%s", text.c_str());
+  ImGui::Dummy(ImVec2(0, px * 0.4f));
+  overlayClose_ = {};
   if (overlay.Closable()) {
-    const float bw = 220 * scale;
+    const float bw = std::min(px * 8, boxW - 2 * pad);
     ImGui::SetCursorPosX((ImGui::GetWindowWidth() - bw) * 0.5f);
-    if (ImGui::Button("Close", ImVec2(bw, 56 * scale))) overlay.Close();
+    if (ImGui::Button("Close", ImVec2(bw, px * 2))) overlay.Close();
+    const ImVec2 a = ImGui::GetItemRectMin(), z = ImGui::GetItemRectMax();
+    overlayClose_ = {a.x, a.y, z.x - a.x, z.y - a.y};
   }
+  const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  overlayBox_ = {at.x, at.y, size.x, size.y};
+  // Under the box's soft edges too: an opaque fill on the list drawn before
+  // every window.
+  ImGui::GetBackgroundDrawList()->AddRectFilled(
+      at, ImVec2(at.x + size.x, at.y + size.y),
+      ImGui::ColorConvertFloat4ToU32(ImVec4(bg.x, bg.y, bg.z, 1)), px * 0.6f);
   ImGui::End();
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(6);
   ImGui::PopFont();
+  io.FontGlobalScale = 1;
 }
 
 void UiDrawer::Draw(Engine& engine, const Layout& layout, const UiPointer& ptr, int ww, int wh,
@@ -438,6 +499,7 @@ void UiDrawer::Draw(Engine& engine, const Layout& layout, const UiPointer& ptr, 
   for (const auto& pc : layout.controls) DrawControl(engine, pc, ptr, scale, engine.Time());
   for (const auto& f : layout.fades)
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(w, h), ToU32(f.color));
+  overlayBox_ = overlayClose_ = {};
   if (ModalOverlay* top = engine.overlays().Top()) DrawOverlay(*top, w, h, scale);
   ImGui::Render();
   renderer_->Render(*ImGui::GetDrawData());

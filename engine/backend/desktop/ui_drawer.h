@@ -4,9 +4,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/backend/desktop/font_finder.h"
 #include "engine/backend/desktop/glyphs.h"
 #include "engine/backend/desktop/ui_layout.h"
 #include "engine/backend/desktop/ui_renderer.h"
@@ -29,10 +31,10 @@ struct UiPointer {
 // buttons, pictures as textures), the animators' slides and fades, and the top
 // modal overlay as a window with its text and a close button. Texts are set in
 // DejaVu Sans (Latin, Greek, Cyrillic); characters it lacks, such as those of
-// the CJK scripts, come from a fallback font merged into the same atlas, which
-// is built anew with each character that first appears on screen, so only
-// the glyphs in use are rasterised. A character that no font has is drawn as
-// one replacement mark.
+// the CJK scripts, come from whichever installed fonts have them (found with
+// fontconfig), merged into the same atlas, which is built anew with each
+// character that first appears on screen, so only the glyphs in use are
+// rasterised. A character that no font has is drawn as one replacement mark.
 class UiDrawer {
  public:
   // Needs the GL context current. `pixelRatio` is framebuffer pixels per
@@ -47,6 +49,11 @@ class UiDrawer {
             int windowHeight, int framebufferWidth, int framebufferHeight, double dt);
 
   bool hasAccentedFont() const { return accented_; }
+
+  // Where the top modal overlay's box and its Close button were drawn in the
+  // last frame (window pixels); empty when none was shown.
+  const PixelRect& overlayBox() const { return overlayBox_; }
+  const PixelRect& overlayClose() const { return overlayClose_; }
 
  private:
   void BuildFonts();
@@ -65,15 +72,18 @@ class UiDrawer {
   std::map<std::string, Tex> textures_;
   std::unique_ptr<UiRenderer> renderer_;
   struct FontRanges {
-    std::vector<ImWchar> all, extra;  // extra: the fallback font's share
+    std::vector<ImWchar> all;
+    std::vector<std::vector<ImWchar>> fallbacks;  // each fallback font's share
   };
   GlyphsInUse textGlyphs_, captionGlyphs_;
   FontRanges regularRanges_, boldRanges_;
-  std::string regularPath_, boldPath_, fallbackPath_;
+  std::unique_ptr<FontFinder> fonts_;
+  std::optional<FontFace> regularFace_, boldFace_;
   float baseSize_ = 60;
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
   bool accented_ = false;
+  PixelRect overlayBox_, overlayClose_;
 };
 
 }  // namespace engine::desktop

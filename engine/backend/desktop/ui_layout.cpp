@@ -91,6 +91,9 @@ AnchorPoint PointOf(UiAnchor a) {
   }
 }
 
+// The least room, in reference pixels, left between controls side by side.
+constexpr float kRowGap = 16.0f;
+
 bool CentredAcross(UiAnchor a) {
   return a == UiAnchor::Center || a == UiAnchor::Top || a == UiAnchor::Bottom;
 }
@@ -105,10 +108,14 @@ float CentredWidth(const UiRect& r) {
 
 }  // namespace
 
-float UiScale(float width, float height, float centredWidth) {
+float UiScale(float width, float height, float neededWidth) {
   if (!(width > 0) || !(height > 0)) return 0;
-  const float across = std::max(centredWidth, kMinCentredWidth);
-  return std::min(height / kUiReferenceHeight, width / across);
+  const float shorter = std::min(width, height) / kUiReferenceHeight;
+  return neededWidth > 0 ? std::min(shorter, width / neededWidth) : shorter;
+}
+
+float TextPx(const Control& control, float scale) {
+  return std::max(control.fontSize * scale, std::min(control.fontSize, kSmallestTextPx));
 }
 
 PixelRect Place(const UiRect& r, UiAnchor anchor, float width, float height, float scale) {
@@ -143,7 +150,7 @@ Layout LayOut(const Engine& engine, float width, float height) {
     float slide;
   };
   std::vector<Shown> shown;
-  float centred = 0;
+  float needed = 0;  // reference width that must fit across the window
 
   for (SceneObject* obj : engine.Objects()) {
     if (!obj->ActiveInHierarchy()) continue;
@@ -176,10 +183,26 @@ Layout LayOut(const Engine& engine, float width, float height) {
         continue;
       }
       shown.push_back({control, slide});
-      if (CentredAcross(control->anchor)) centred = std::max(centred, CentredWidth(control->rect));
+      if (CentredAcross(control->anchor)) needed = std::max(needed, CentredWidth(control->rect));
     }
   }
-  out.scale = UiScale(width, height, centred);
+  // Controls side by side in one row, anchored to different sides, must not
+  // run into each other.
+  for (const Shown& a : shown)
+    for (const Shown& b : shown) {
+      if (a.control->anchor == UiAnchor::Stretch || b.control->anchor == UiAnchor::Stretch)
+        continue;
+      const AnchorPoint pa = PointOf(a.control->anchor), pb = PointOf(b.control->anchor);
+      if (!(pa.x < pb.x) || pa.y != pb.y) continue;
+      const UiRect& ra = a.control->rect;
+      const UiRect& rb = b.control->rect;
+      const float aRight = (ra.x + ra.w) * kUiReferenceWidth, bLeft = rb.x * kUiReferenceWidth;
+      const bool sameRow = ra.y < rb.y + rb.h && rb.y < ra.y + ra.h;
+      if (!sameRow || aRight > bLeft) continue;  // one over the other by design
+      needed = std::max(
+          needed, (aRight + kRowGap - bLeft + (pb.x - pa.x) * kUiReferenceWidth) / (pb.x - pa.x));
+    }
+  out.scale = UiScale(width, height, needed);
   for (const Shown& s : shown) {
     PixelRect r = Place(s.control->rect, s.control->anchor, width, height, out.scale);
     r.x += s.slide * width;

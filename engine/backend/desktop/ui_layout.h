@@ -46,13 +46,21 @@ struct Layout {
   float scale = 1;  // window pixels per reference pixel (sizes of fonts, rims, shadows)
 };
 
-// Window pixels per reference pixel: the reference screen's height fitted into
-// the window, or less when the window is too narrow for the centred controls,
-// which are then fitted into its width. The centred controls count as at least
-// kMinCentredWidth wide, so that the top row of the match display (a flag in
-// each corner, the name card between them) never overlaps.
-inline constexpr float kMinCentredWidth = 960.0f;
-float UiScale(float windowWidth, float windowHeight, float centredWidth);
+// Window pixels per reference pixel: the reference screen's shorter side (its
+// height) fitted into the window's shorter side, or less when the window is
+// too narrow for what is shown, which is then fitted into its width.
+// `neededWidth` is the reference width that must fit across the window: the
+// band about the centre that holds the centred controls, and for controls
+// anchored to different sides in one row, the width at which they would
+// touch (the top row of the match display: a flag in each corner, the name
+// card between them).
+float UiScale(float windowWidth, float windowHeight, float neededWidth);
+
+// The smallest text, in window pixels, that stays easy to read; and the size
+// a control's text is set in at a scale: its own size scaled, but no smaller
+// than that (a text designed smaller keeps its own size).
+inline constexpr float kSmallestTextPx = 16.0f;
+float TextPx(const Control& control, float scale);
 
 // Where a control's rectangle lies in the window (pixels, top-left origin),
 // following its anchor, at the given scale.

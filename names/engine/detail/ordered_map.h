@@ -42,6 +42,12 @@ struct TextEqual {
   bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
     if (a.size() != b.size()) return false;
     std::size_t i = 0;
+// GCC 12 at -O3 inlines a comparison of short literals and then warns about the reads of this
+// loop, which never runs for them.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
     for (; i + 4 <= a.size(); i += 4) {
       std::uint64_t x = 0;
       std::uint64_t y = 0;
@@ -49,6 +55,9 @@ struct TextEqual {
       std::memcpy(&y, b.data() + i, sizeof y);
       if (x != y) return false;
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     for (; i < a.size(); ++i) {
       if (a[i] != b[i]) return false;
     }

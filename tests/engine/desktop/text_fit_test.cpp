@@ -61,7 +61,7 @@ TEST(TextFit, AWordIsNeverBrokenASmallerSizeIsTakenInstead) {
       {"FREE MODE", 80, 80, "FREE/MODE"},           // between words when two lines fit
       {"FREE MODE", 200, 80, "FREE MODE"},          // one line when it fits
       {"A\nB C", 200, 200, "A/B C"},                // the text's own line breaks stay
-      {"one two three", 60, 200, "one/two/three"},  // greedy, blanks dropped at breaks
+      {"one two three", 60, 200, "one/two/three"},  // blanks dropped at breaks
       {"  Bo  Ann", 200, 40, "  Bo  Ann"},          // blanks kept inside a line
       {"ab\n\ncd", 200, 200, "ab//cd"},             // an empty line is a line
   };
@@ -71,6 +71,27 @@ TEST(TextFit, AWordIsNeverBrokenASmallerSizeIsTakenInstead) {
     EXPECT_TRUE(fit.fits) << c.text;
     for (auto l : fit.lines) EXPECT_LE(Mono(l, fit.size), c.w + 0.5f) << c.text;
     EXPECT_LE(fit.LineHeight() * static_cast<float>(fit.lines.size()), c.h + 0.5f) << c.text;
+  }
+}
+
+TEST(TextFit, TheLinesOfAParagraphAreEvenNoWordIsLeftAlone) {
+  const struct {
+    const char* text;
+    float w;
+    const char* lines;
+  } cases[] = {
+      // Filled line by line this leaves "ddd" alone on the second.
+      {"aaa bbb ccc ddd", 120, "aaa bbb/ccc ddd"},
+      {"pop one run of bubbles next to each other in one line,", 500,
+       "pop one run of bubbles next/to each other in one line,"},
+      {"aa bb cc dd ee ff gg", 180, "aa bb cc dd/ee ff gg"},
+      {"first line\naaa bbb ccc ddd", 120, "first line/aaa bbb/ccc ddd"},  // each paragraph
+      {"aaa bbb", 200, "aaa bbb"},  // one line stays one line
+  };
+  for (const auto& c : cases) {
+    const FittedText fit = FitText(c.text, 20, c.w, 400, Mono);
+    EXPECT_EQ(Joined(fit), c.lines) << c.text;
+    EXPECT_FLOAT_EQ(fit.size, 20) << c.text;
   }
 }
 

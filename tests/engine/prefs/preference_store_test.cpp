@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -363,6 +365,32 @@ TEST_F(SqliteStore, ForeignValuesReadAsAbsent) {
   EXPECT_EQ(store->GetInt("big"), 5);
 }
 
+TEST_F(SqliteStore, AnUnreadableValueIsToldOncePerKeyAndStillReadsAsAbsent) {
+  Open()->SetInt("placeholder", 1);
+  RawSql(File(),
+         "INSERT INTO preferences(key, value) VALUES"
+         "('Gems', 'Gems'), ('TotalWins', 2147483648), ('Playername', 7), ('Flag', 3);");
+  std::vector<std::string> told;
+  auto store = OpenSqlitePreferenceStore(File(), nullptr, {},
+                                         [&](const std::string& line) { told.push_back(line); });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(store->GetInt("Gems"), 0);
+    EXPECT_EQ(store->GetInt("TotalWins"), 0);
+    EXPECT_EQ(store->GetString("Playername"), "");
+    EXPECT_EQ(store->GetInt("Flag"), 3);
+    EXPECT_EQ(store->GetInt("Absent"), 0);
+  }
+  const std::string at = "WARNING: the preference store \"" + File().string() + "\" holds ";
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      at + "text under \"Gems\" where a whole number belongs; it reads as 0",
+                      at + "2147483648 under \"TotalWins\", beyond the 32-bit range; it reads as 0",
+                      at + "a whole number under \"Playername\" where text belongs; it reads as "
+                           "empty"}));
+  store->SetInt("Gems", 4);  // the next write replaces the bad value
+  EXPECT_EQ(store->GetInt("Gems"), 4);
+  EXPECT_EQ(told.size(), 3u);
+}
+
 struct DamageCase {
   const char* name;
   // Puts the damaged file in place, from the bytes of a healthy store or not.
@@ -599,6 +627,85 @@ TEST_F(SqliteStore, UnusableLocationsAreClearErrors) {
     }
   }
   EXPECT_EQ(ReadBytes(dir_.path() / "plain-file"), "x");
+}
+
+// Runs `open` in a child process made by `prepare` (a smaller file-size limit,
+// another user) and returns the message of the error it met, or "opened".
+std::string StartUpErrorInChild(const std::function<void()>& prepare, const fs::path& file) {
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string message = "opened";
+    try {
+      prepare();
+      OpenSqlitePreferenceStore(file);
+    } catch (const std::exception& error) {
+      message = error.what();
+    }
+    const ssize_t wrote = ::write(fds[1], message.data(), message.size());
+    ::_exit(wrote == static_cast<ssize_t>(message.size()) ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    message.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return message;
+}
+
+// Files may grow to `bytes` at most: the kernel refuses a write beyond it as it
+// refuses one on a full disk, only with another reason.
+void LimitFileSize(rlim_t bytes) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, bytes};
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("setrlimit failed");
+}
+
+TEST_F(SqliteStore, StartUpErrorsSayWhatFailedAndWhy) {
+  const std::string tooLarge = std::strerror(EFBIG);
+  // A disk with no room for the store's shared-memory file, for a new store
+  // and for one that exists.
+  EXPECT_EQ(StartUpErrorInChild([] { LimitFileSize(4096); }, File()),
+            "Cannot create the preference store \"" + File().string() +
+                "\": disk I/O error (growing the shared-memory file beside it failed: " + tooLarge +
+                ")");
+  fs::remove_all(dir_.path());
+  fs::create_directories(dir_.path());
+  Open()->SetString("Playername", std::string(20000, 'x'));
+  ASSERT_FALSE(fs::exists(WithSuffix(File(), "-shm")));
+  EXPECT_EQ(StartUpErrorInChild([] { LimitFileSize(4096); }, File()),
+            "Cannot read the preference store \"" + File().string() +
+                "\": disk I/O error (growing the shared-memory file beside it failed: " + tooLarge +
+                ")");
+  EXPECT_EQ(Open()->GetString("Playername").size(), 20000u) << "nothing was lost";
+
+  // A folder in which no file can be made. Root is bound by no permission, so
+  // the child gives up root for a user who may not write there.
+  const fs::path folder = dir_.path() / "closed";
+  fs::create_directory(folder);
+  fs::permissions(dir_.path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                              fs::perms::others_exec |
+                              (::geteuid() == 0 ? fs::perms::owner_write : fs::perms::none));
+  const auto asUserWithoutWrite = [] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      throw std::runtime_error("cannot give up root");
+  };
+  EXPECT_EQ(StartUpErrorInChild(asUserWithoutWrite, folder / "prefs.sqlite"),
+            "Cannot create the preference store \"" + (folder / "prefs.sqlite").string() +
+                "\": unable to open database file (creating a file in \"" + folder.string() +
+                "\" failed: " + std::strerror(EACCES) + ")");
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // A disk that fills up on demand: the default file system of SQLite, whose

@@ -684,7 +684,8 @@ TEST(NamesCityData, JapaneseMacrons) {
 }
 
 // German letters: no entry holds one of the umlauts or the sharp s twice, six end in the sharp
-// s, no spa town titled Bad stands under that word, and four cities stand in English alone.
+// s, no spa town titled Bad stands under that word or the rest of its name, and four cities
+// stand in English alone.
 TEST(NamesCityData, GermanForms) {
   const auto& list = ListOf(u"German");
   const std::u16string special = u"\u00DF\u00E4\u00F6\u00FC";
@@ -700,6 +701,11 @@ TEST(NamesCityData, GermanForms) {
     twoKinds += kinds >= 2 ? 1 : 0;
     if (entry.back() == u'\u00DF') endInSharpS.push_back(entry);
     EXPECT_NE(entry, u"bad");
+  }
+  // Nor under the rest of their name, also where the gazetteer still writes them without Bad.
+  for (const std::u16string spa : {u"k\u00F6tzting", u"saulgau", u"w\u00FCnnenberg", u"t\u00F6lz",
+                                   u"kissingen", u"reichenhall", u"harzburg", u"tabarz"}) {
+    EXPECT_EQ(std::find(list.begin(), list.end(), spa), list.end()) << ToUtf8(spa);
   }
   // Eleven entries hold two different ones (every one of them once).
   EXPECT_EQ(twoKinds, 11u);
@@ -741,8 +747,8 @@ TEST(NamesCityData, GermanBeginningsAndEndings) {
       distinctSpecial.insert(entry);
     }
   }
-  EXPECT_NEAR(static_cast<int>(starts.size()), 219, 5);
-  EXPECT_NEAR(static_cast<int>(distinctSpecial.size()), 283, 5);
+  EXPECT_EQ(starts.size(), 219u);
+  EXPECT_EQ(distinctSpecial.size(), 283u);
 }
 
 // Entries of 14 characters or more are stored and learnt all the same.

@@ -13,6 +13,7 @@
 #include "names/demo/animal_generator.h"
 #include "names/demo/city_generator.h"
 #include "names/demo/fantasy_name_generator.h"
+#include "names/demo/label_flash.h"
 #include "names/demo/modern_name_generator.h"
 #include "names/demo/others_generator.h"
 #include "names/demo/planet_name_generator.h"
@@ -127,6 +128,62 @@ TEST_F(DemoScenesTest, ARowOfTabsLeadsToEveryScreen) {
   ASSERT_TRUE(runner.Click("Tab " + last));
   runner.Step();
   EXPECT_EQ(runner.engine().ActiveSceneName(), last);
+}
+
+TEST_F(DemoScenesTest, TheTabOfTheScreenShownKeepsItAsItIs) {
+  ASSERT_TRUE(runner.Load("Person Names"));
+  runner.Step();
+  ASSERT_TRUE(runner.Click("Button Vietnamese.Male"));
+  const auto* screen = runner.engine().FindComponent<sample::ModernNameGenerator>();
+  ASSERT_TRUE(runner.Click("Tab Person Names"));
+  runner.Step(2);
+  EXPECT_EQ(runner.engine().ActiveSceneName(), "Person Names");
+  EXPECT_EQ(runner.engine().FindComponent<sample::ModernNameGenerator>(), screen);  // no reload
+  EXPECT_EQ(NameLabel()->text, "Male Vietnamese: Bảo An Ân");
+}
+
+// A list of one name gives the same label at every press: the label flashes all the same, and
+// comes back to its own colours.
+TEST_F(DemoScenesTest, EveryPressFlashesTheLabelEvenWithTheSameName) {
+  ASSERT_TRUE(runner.Load("Person Names"));
+  runner.Step();
+  const engine::Color rest = NameLabel()->color;
+  auto* flash = runner.engine().Find(kNameLabel)->GetComponent<sample::LabelFlash>();
+  ASSERT_NE(flash, nullptr);
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE(press);
+    ASSERT_TRUE(runner.Click("Button Vietnamese.Female"));
+    EXPECT_EQ(NameLabel()->text, "Female Vietnamese: Diệu Ái Ân");
+    EXPECT_EQ(flash->renewals(), static_cast<std::uint64_t>(press));
+    EXPECT_TRUE(flash->lit());
+    EXPECT_NE(NameLabel()->color.b, rest.b);
+    runner.Step(static_cast<int>(sample::LabelFlash::kSeconds * 60) + 2);
+    EXPECT_FALSE(flash->lit());
+    EXPECT_EQ(NameLabel()->color.b, rest.b);
+  }
+  // A press that makes no name does not flash.
+  ASSERT_TRUE(runner.Click("Tab Person Names"));
+  EXPECT_EQ(flash->renewals(), 3u);
+}
+
+// The captions of the colour screen's label are spelt "Color" ("Color: Teal"); the rest of
+// that screen's texts agree with them.
+TEST_F(DemoScenesTest, EveryScreenSpellsColorOneWay) {
+  for (const DemoScene& scene : DemoScenes()) {
+    SCOPED_TRACE(scene.name);
+    ASSERT_TRUE(runner.Load(scene.name));
+    std::vector<std::string> texts = {scene.name, scene.tab};
+    for (auto* b : runner.engine().FindComponents<engine::Button>()) texts.push_back(b->caption);
+    for (auto* l : runner.engine().FindComponents<engine::TextLabel>()) texts.push_back(l->text);
+    for (const std::string& t : texts) {
+      EXPECT_EQ(t.find("olour"), std::string::npos) << t;
+      EXPECT_EQ(t.find("OLOUR"), std::string::npos) << t;
+    }
+  }
+  ASSERT_TRUE(runner.Load("Colors and Minerals"));
+  runner.Step();
+  ASSERT_TRUE(runner.Click("Button Simple Color"));
+  EXPECT_EQ(NameLabel()->text.rfind("Color: ", 0), 0u) << NameLabel()->text;
 }
 
 TEST_F(DemoScenesTest, PersonScreenWritesItsLabel) {

@@ -528,5 +528,23 @@ TEST(NamesFolkData, HumanListsOverlapAsStated) {
   }
 }
 
+TEST(NamesFolkData, NoHumanSurnameJoinTriplesALetter) {
+  // Every prefix meets every suffix, so one prefix ending in a doubled letter ("cliff") spoils
+  // a whole row of surnames ("Clifffall").
+  Words tripled;
+  for (const auto& prefix : List(&HumanNames::SurnamePrefix, u"Neutral")) {
+    for (const auto& suffix : List(&HumanNames::SurnameSuffix, u"Neutral")) {
+      const std::u16string surname = prefix + suffix;
+      for (std::size_t i = 2; i < surname.size(); ++i) {
+        if (surname[i] == surname[i - 1] && surname[i] == surname[i - 2]) {
+          tripled.push_back(surname);
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(tripled.empty()) << Show(tripled);
+}
+
 }  // namespace
 }  // namespace Wordloom::Scripts::FantasyNameGenerators
