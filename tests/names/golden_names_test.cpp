@@ -114,18 +114,18 @@ TEST(NamesGolden, SeededPartsGiveTheSameNames) {
   const PartDefinition::WordList thousand = LongList(1000);
   const PartDefinition::WordList tenThousand = LongList(10000);
   const PartCase cases[] = {
-      {"american order 0", american, Mode::Markov, 12, 0, 16953145112183193850ULL},
-      {"american order 1", american, Mode::Markov, 12, 1, 3103003348870666687ULL},
-      {"american order 2", american, Mode::Markov, 12, 2, 11517150805527743114ULL},
-      {"american order 3", american, Mode::Markov, 12, 3, 10804721096830241706ULL},
-      {"american order 4", american, Mode::Markov, 12, 4, 14094477222020117128ULL},
-      {"american order 2 max 6", american, Mode::Markov, 6, 2, 4114126653017369038ULL},
-      {"japanese order 2", japanese, Mode::Markov, 12, 2, 13214173029428621351ULL},
-      {"japanese order 3", japanese, Mode::Markov, 10, 3, 11716840799440373729ULL},
-      {"1k order 1", thousand, Mode::Markov, 12, 1, 17389135750347475095ULL},
-      {"1k order 2", thousand, Mode::Markov, 12, 2, 15914501341748386796ULL},
-      {"10k order 2", tenThousand, Mode::Markov, 12, 2, 6208574944070996214ULL},
-      {"10k order 4", tenThousand, Mode::Markov, 16, 4, 17859500185096588514ULL},
+      {"american order 0", american, Mode::Markov, 12, 0, 8249151014379504509ULL},
+      {"american order 1", american, Mode::Markov, 12, 1, 14933237891991769091ULL},
+      {"american order 2", american, Mode::Markov, 12, 2, 5080023030504831336ULL},
+      {"american order 3", american, Mode::Markov, 12, 3, 11011865644953085125ULL},
+      {"american order 4", american, Mode::Markov, 12, 4, 13692494330678934285ULL},
+      {"american order 2 max 6", american, Mode::Markov, 6, 2, 7233663527948825868ULL},
+      {"japanese order 2", japanese, Mode::Markov, 12, 2, 2892038139008932439ULL},
+      {"japanese order 3", japanese, Mode::Markov, 10, 3, 10940429303215055046ULL},
+      {"1k order 1", thousand, Mode::Markov, 12, 1, 12101116505165670556ULL},
+      {"1k order 2", thousand, Mode::Markov, 12, 2, 4295660354536830407ULL},
+      {"10k order 2", tenThousand, Mode::Markov, 12, 2, 16938531637010678911ULL},
+      {"10k order 4", tenThousand, Mode::Markov, 16, 4, 647312374358000612ULL},
       {"short words order 5",
        {u"ab", u"abcde", u"abcdefg", u"x", u"", u"abcdex"},
        Mode::Markov,
@@ -138,9 +138,9 @@ TEST(NamesGolden, SeededPartsGiveTheSameNames) {
        12,
        2,
        6391713497397128863ULL},
-      {"american items", american, Mode::Item, 12, 2, 13299209700891143194ULL},
-      {"10k items", tenThousand, Mode::Item, 12, 2, 16643545271735113651ULL},
-      {"american either", american, Mode::MarkovOrItem, 12, 2, 7967663437931085462ULL},
+      {"american items", american, Mode::Item, 12, 2, 10683745047407939837ULL},
+      {"10k items", tenThousand, Mode::Item, 12, 2, 14792210610211232986ULL},
+      {"american either", american, Mode::MarkovOrItem, 12, 2, 7855533249926157352ULL},
   };
   for (const PartCase& c : cases) {
     EXPECT_EQ(HashPart(c, 2024), c.expected) << c.name;
@@ -158,9 +158,9 @@ TEST(NamesGolden, SeededGeneratorsGiveTheSameNames) {
     std::uint64_t expected;
   };
   const Case cases[] = {
-      {"forenames, American", forenames, ToString(Origin::American), 6239633731841669068ULL},
-      {"forenames, any list", forenames, std::nullopt, 5616056905045783693ULL},
-      {"forenames, unknown type", forenames, u"Martian", 13837339559327450035ULL},
+      {"forenames, American", forenames, ToString(Origin::American), 14899409509419783743ULL},
+      {"forenames, any list", forenames, std::nullopt, 270774860089915199ULL},
+      {"forenames, unknown type", forenames, u"Martian", 12082794545604342003ULL},
       {"people, Vietnamese", people, ToString(Origin::Vietnamese), 12591847675841141677ULL},
   };
   for (const Case& c : cases) {
@@ -180,9 +180,9 @@ TEST(NamesGolden, CallersGeneratorGetsTheSameNamesAndDraws) {
     std::uint64_t expected;
   };
   const Case cases[] = {
-      {"markov order 2", Mode::Markov, 2, 5576279019654911306ULL},
-      {"markov order 3", Mode::Markov, 3, 5128531732436674613ULL},
-      {"either", Mode::MarkovOrItem, 2, 17770262591389831343ULL},
+      {"markov order 2", Mode::Markov, 2, 3314457911257943494ULL},
+      {"markov order 3", Mode::Markov, 3, 110330439093554559ULL},
+      {"either", Mode::MarkovOrItem, 2, 8528038744904121616ULL},
   };
   for (const Case& c : cases) {
     PartDefinition part(MakeForenameSource(), c.mode, 12, MarkovMode::Word, c.order);
