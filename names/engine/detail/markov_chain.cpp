@@ -68,6 +68,7 @@ void MarkovChain::Finish(char16_t end) {
     }
     const int bits = GuideBits(count);
     const bool wide = count > kNarrowLimit;
+    m_anyWide = m_anyWide || wide;
     const std::size_t guideBytes = (wide ? std::size_t{2} : std::size_t{1}) << bits;
     size += (guideBytes + kTransitionBytes - 1) / kTransitionBytes;
     if (size > kMostEntries) throw std::length_error("MarkovChain: too many transitions");
@@ -145,9 +146,10 @@ void MarkovChain::Finish(char16_t end) {
   std::vector<std::int32_t>().swap(m_startState);
 }
 
-MarkovChain::Cursor MarkovChain::StepOf(const std::uint64_t* words, Cursor at, double r) const {
+MarkovChain::Cursor MarkovChain::StepOffGrid(const std::uint64_t* words, Cursor at,
+                                             double r) const {
   std::uint64_t drawn = 0;
-  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(words, at, drawn);
+  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf<true>(words, at, drawn);
   // The subtraction as defined, over the run's weights: an on-grid chain's weights are the
   // differences of its bounds, exactly. The last transition is taken however much is left.
   const std::size_t first = FirstOf(at);

@@ -7,8 +7,6 @@ namespace Wordloom::Scripts::detail {
 namespace {
 
 constexpr std::uint64_t kSumLimit = std::uint64_t{1} << 62;
-// Up to this many entries a guide has eight buckets an entry.
-constexpr std::size_t kFineLimit = 4096;
 
 }  // namespace
 
@@ -38,10 +36,10 @@ bool GridBounds(std::span<const float> weights, std::span<std::uint64_t> bounds)
 }
 
 GuidedBounds::GuidedBounds(std::vector<std::uint64_t> bounds) : m_bounds(std::move(bounds)) {
-  // About eight buckets an entry, so that a draw seldom lands in a bucket that holds a
-  // boundary, and two an entry for long tables (a bucket takes as much room as an entry).
-  const std::size_t buckets =
-      m_bounds.size() <= kFineLimit ? 8 * m_bounds.size() : 2 * m_bounds.size();
+  // About two buckets an entry: more make a draw land less often in a bucket that holds a
+  // boundary, but the room they take costs more than the searches they save, since a walk
+  // reads this guide once and its chain's guides several times.
+  const std::size_t buckets = 2 * m_bounds.size();
   int bits = 1;
   while (bits < 20 && (std::size_t{1} << bits) < buckets) ++bits;
   m_shift = 53 - bits;
