@@ -20,9 +20,13 @@ namespace Wordloom::Scripts::detail {
 // as subtracting the weights one by one.
 class MarkovChain {
  public:
-  // Room for a run's guide, in bytes a transition. Twice as much makes fewer draws search
-  // past their bucket, but walks slower: the room a chain takes costs more than the searches.
-  static constexpr std::size_t kGuideBytes = 8;
+  // Room for a run's guide, in bytes a transition: the most for a chain that stays within
+  // kSmallChainBytes with it, so that fewer draws search past their bucket, and the least
+  // beyond. A walk reads a few places of its chain for every letter, so a chain that no
+  // longer fits the nearest cache walks slower than its searches would cost.
+  static constexpr std::size_t kMostGuideBytes = 32;
+  static constexpr std::size_t kLeastGuideBytes = 8;
+  static constexpr std::size_t kSmallChainBytes = 24 * 1024;
 
   // The builder adds the starting strings, then every state in its order, then calls Finish.
   // `state` is the position of the k-gram a walk goes on from, or -1 where it ends at once (a
