@@ -7,6 +7,8 @@ namespace Wordloom::Scripts::detail {
 namespace {
 
 constexpr std::uint64_t kSumLimit = std::uint64_t{1} << 62;
+// Up to this many entries a guide has eight buckets an entry.
+constexpr std::size_t kFineLimit = 64;
 
 }  // namespace
 
@@ -36,10 +38,11 @@ bool GridBounds(std::span<const float> weights, std::span<std::uint64_t> bounds)
 }
 
 GuidedBounds::GuidedBounds(std::vector<std::uint64_t> bounds) : m_bounds(std::move(bounds)) {
-  // About two buckets an entry: more make a draw land less often in a bucket that holds a
-  // boundary, but the room they take costs more than the searches they save, since a walk
-  // reads this guide once and its chain's guides several times.
-  const std::size_t buckets = 2 * m_bounds.size();
+  // Eight buckets an entry for a short table, so that a draw seldom lands in a bucket that
+  // holds a boundary; two for longer ones, whose room would cost more than the searches it
+  // saves, since a walk reads this guide once and its chain's guides several times.
+  const std::size_t buckets =
+      m_bounds.size() <= kFineLimit ? 8 * m_bounds.size() : 2 * m_bounds.size();
   int bits = 1;
   while (bits < 20 && (std::size_t{1} << bits) < buckets) ++bits;
   m_shift = 53 - bits;
