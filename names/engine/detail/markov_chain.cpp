@@ -56,10 +56,10 @@ void MarkovChain::Finish(char16_t end) {
 
   // The room of the guides: the most that keeps the chain small.
   const std::size_t transitionCount = m_units.size();
-  std::size_t guideBytes = kMostGuideBytes;
-  while (guideBytes > kLeastGuideBytes &&
-         transitionCount * (guideBytes + kTransitionBytes) > kSmallChainBytes) {
-    guideBytes /= 2;
+  std::size_t room = kMostGuideBytes;
+  while (room > kLeastGuideBytes &&
+         transitionCount * (room + kTransitionBytes) > kSmallChainBytes) {
+    room /= 2;
   }
 
   // Where each state's guide and run go, and the cursor that reaches them.
@@ -72,7 +72,7 @@ void MarkovChain::Finish(char16_t end) {
       states[s] = MakeCursor(0, 0, kStop, 0);
       continue;
     }
-    const int bits = GuideBits(count, guideBytes);
+    const int bits = GuideBits(count, room);
     const bool wide = count > kNarrowLimit;
     m_anyWide = m_anyWide || wide;
     const std::size_t guideBytes = (wide ? std::size_t{2} : std::size_t{1}) << bits;
