@@ -7,8 +7,8 @@ namespace Wordloom::Scripts::detail {
 namespace {
 
 constexpr std::uint64_t kSumLimit = std::uint64_t{1} << 62;
-// Up to this many entries a guide has eight buckets an entry.
-constexpr std::size_t kFineLimit = 64;
+// Up to this many entries (4 KiB of guide) a guide has eight buckets an entry.
+constexpr std::size_t kFineLimit = 128;
 
 }  // namespace
 
