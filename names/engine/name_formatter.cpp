@@ -3,6 +3,11 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <array>
+#include <cstdint>
+
+#include "names/engine/detail/title_case.h"
+
 namespace Wordloom::Scripts {
 
 namespace {
@@ -80,9 +85,122 @@ void AppendStretch(std::u16string& out, std::u16string_view text, std::size_t be
   }
 }
 
+// What title casing needs of one code unit, for the units that names are made of: Latin
+// letters with their marks, as far as Latin Extended-B, and Latin Extended Additional. Every
+// entry is worked out by the rules above, with ICU, once; a text with any other unit takes ICU
+// throughout.
+class UnitTable {
+ public:
+  // In this order, so that one comparison tells a letter.
+  enum Kind : std::uint8_t { kSeparator, kInWord, kWordApostrophe, kLetter, kLowerLetter };
+  struct Unit {
+    char16_t title;
+    char16_t lower;
+    Kind kind;
+  };
+
+  UnitTable() {
+    for (std::size_t i = 0; i < kSize; ++i) {
+      const char16_t unit = i < kLowEnd ? static_cast<char16_t>(i)
+                                        : static_cast<char16_t>(kHighBegin + (i - kLowEnd));
+      m_units[i] = Describe(unit);
+    }
+  }
+
+  // Every unit of `text` is in the table. One pass of plain arithmetic without a way out, which
+  // the compiler turns into wide compares.
+  static bool HoldsAll(std::u16string_view text) {
+    unsigned outside = 0;
+    for (const char16_t unit : text) {
+      outside |= static_cast<unsigned>(unit >= kLowEnd) &
+                 static_cast<unsigned>(static_cast<std::uint16_t>(unit - kHighBegin) >= kHighSize);
+    }
+    return outside == 0;
+  }
+  // For a unit that the table holds.
+  const Unit& operator[](char16_t unit) const {
+    return m_units[unit < kLowEnd ? unit : kLowEnd + (unit - kHighBegin)];
+  }
+
+ private:
+  static constexpr std::size_t kLowEnd = 0x0250;
+  static constexpr std::size_t kHighBegin = 0x1E00;
+  static constexpr std::size_t kHighSize = 0x0100;
+  static constexpr std::size_t kSize = kLowEnd + kHighSize;
+
+  // A unit of the table is a whole code point, and a mapping that would leave the BMP keeps
+  // the unit, as AppendMapped does.
+  static char16_t Mapped(char16_t unit, UChar32 mapped) {
+    return U16_LENGTH(mapped) == 1 ? static_cast<char16_t>(mapped) : unit;
+  }
+
+  static Unit Describe(char16_t unit) {
+    const auto category = static_cast<int8_t>(u_charType(unit));
+    Kind kind = kInWord;
+    if (category == U_LOWERCASE_LETTER) {
+      kind = kLowerLetter;
+    } else if (IsLetter(category)) {
+      kind = kLetter;
+    } else if (unit == kApostrophe) {
+      kind = kWordApostrophe;
+    } else if (IsWordSeparator(category)) {
+      kind = kSeparator;
+    }
+    return Unit{Mapped(unit, TitleLetter(unit)), Mapped(unit, u_tolower(unit)), kind};
+  }
+
+  std::array<Unit, kSize> m_units{};
+};
+
+const UnitTable& Units() {
+  static const UnitTable s_units;
+  return s_units;
+}
+
+// The rules of TitleCaseByIcu over the table, for a text that it holds. A stretch is lowered
+// from the first lower-case letter on, which then lowers what came before it in the stretch;
+// everything after an apostrophe is lowered. Mappings keep the length, so it works in place
+// and writes only the units of words.
+void TitleCaseInPlace(const UnitTable& table, std::u16string& text) {
+  using Kind = UnitTable::Kind;
+  char16_t* const units = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const UnitTable::Unit& first = table[units[i]];
+    if (first.kind < Kind::kLetter) {
+      ++i;
+      continue;
+    }
+    units[i++] = first.title;
+    if (first.kind != Kind::kLowerLetter) {
+      // Copied as it is up to the first lower-case letter, which lowers what came before it
+      // in the stretch, or up to an apostrophe.
+      const std::size_t stretch = i;
+      for (; i < n; ++i) {
+        const UnitTable::Unit& unit = table[units[i]];
+        if (unit.kind == Kind::kSeparator) break;
+        if (unit.kind == Kind::kLowerLetter) {
+          for (std::size_t j = stretch; j < i; ++j) units[j] = table[units[j]].lower;
+          break;
+        }
+        if (unit.kind == Kind::kWordApostrophe) break;
+      }
+    }
+    // Lowered to the end of the word.
+    for (; i < n; ++i) {
+      const UnitTable::Unit& unit = table[units[i]];
+      if (unit.kind == Kind::kSeparator) break;
+      units[i] = unit.lower;
+    }
+  }
+}
+
 }  // namespace
 
-std::u16string NameFormatter::ToTitleCase(std::u16string_view text) {
+namespace detail {
+
+std::u16string TitleCaseByIcu(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size());
   const std::size_t n = text.size();
@@ -125,6 +243,18 @@ std::u16string NameFormatter::ToTitleCase(std::u16string_view text) {
     AppendStretch(out, text, stretch, i, hasLowerCase);
   }
   return out;
+}
+
+}  // namespace detail
+
+std::u16string NameFormatter::ToTitleCase(std::u16string_view text) {
+  return ToTitleCase(std::u16string(text));
+}
+
+std::u16string NameFormatter::ToTitleCase(std::u16string&& text) {
+  if (!UnitTable::HoldsAll(text)) return detail::TitleCaseByIcu(text);
+  TitleCaseInPlace(Units(), text);
+  return std::move(text);
 }
 
 }  // namespace Wordloom::Scripts

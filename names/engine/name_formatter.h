@@ -13,8 +13,12 @@ class NameFormatter {
  public:
   NameFormatter() = delete;
 
-  // The result has the length of `text`.
+  // The result has the length of `text`. A string handed over is cased in its own buffer.
   static std::u16string ToTitleCase(std::u16string_view text);
+  static std::u16string ToTitleCase(std::u16string&& text);
+  static std::u16string ToTitleCase(const char16_t* text) {
+    return ToTitleCase(std::u16string_view(text));
+  }
 };
 
 }  // namespace Wordloom::Scripts

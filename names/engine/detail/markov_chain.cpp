@@ -8,16 +8,14 @@ namespace Wordloom::Scripts::detail {
 
 namespace {
 
-// A run's guide has as many buckets as fit in its kGuideBytes an entry, so that a draw seldom
-// lands in a bucket that holds a boundary, up to 2^10 buckets: one-byte buckets (twice the
-// position) for runs of at most 128 entries, two-byte ones beyond.
+// A run's guide has as many buckets as fit in its room, up to 2^10 buckets: one-byte buckets
+// (twice the position) for runs of at most 128 entries, two-byte ones beyond.
 constexpr std::size_t kNarrowLimit = 128;
 // A cursor keeps a run's place in bytes, in 32 bits; a transition takes 16.
 constexpr std::size_t kMostEntries = UINT32_MAX / 16;
 
-int GuideBits(std::size_t count) {
-  const std::size_t room = count <= kNarrowLimit ? MarkovChain::kGuideBytes * count
-                                                 : MarkovChain::kGuideBytes / 2 * count;
+int GuideBits(std::size_t count, std::size_t guideBytes) {
+  const std::size_t room = count <= kNarrowLimit ? guideBytes * count : guideBytes / 2 * count;
   int bits = 0;
   while (bits < 10 && (std::size_t{2} << bits) <= room) ++bits;
   return bits;
@@ -56,6 +54,14 @@ void MarkovChain::Finish(char16_t end) {
   if (m_firsts.empty()) m_firsts.push_back(0);
   const std::size_t stateCount = m_firsts.size() - 1;
 
+  // The room of the guides: the most that keeps the chain small.
+  const std::size_t transitionCount = m_units.size();
+  std::size_t room = kMostGuideBytes;
+  while (room > kLeastGuideBytes &&
+         transitionCount * (room + kTransitionBytes) > kSmallChainBytes) {
+    room /= 2;
+  }
+
   // Where each state's guide and run go, and the cursor that reaches them.
   std::vector<Cursor> states(stateCount);
   std::size_t size = 0;
@@ -66,8 +72,9 @@ void MarkovChain::Finish(char16_t end) {
       states[s] = MakeCursor(0, 0, kStop, 0);
       continue;
     }
-    const int bits = GuideBits(count);
+    const int bits = GuideBits(count, room);
     const bool wide = count > kNarrowLimit;
+    m_anyWide = m_anyWide || wide;
     const std::size_t guideBytes = (wide ? std::size_t{2} : std::size_t{1}) << bits;
     size += (guideBytes + kTransitionBytes - 1) / kTransitionBytes;
     if (size > kMostEntries) throw std::length_error("MarkovChain: too many transitions");
@@ -145,9 +152,10 @@ void MarkovChain::Finish(char16_t end) {
   std::vector<std::int32_t>().swap(m_startState);
 }
 
-MarkovChain::Cursor MarkovChain::StepOf(const std::uint64_t* words, Cursor at, double r) const {
+MarkovChain::Cursor MarkovChain::StepOffGrid(const std::uint64_t* words, Cursor at,
+                                             double r) const {
   std::uint64_t drawn = 0;
-  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf(words, at, drawn);
+  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf<true>(words, at, drawn);
   // The subtraction as defined, over the run's weights: an on-grid chain's weights are the
   // differences of its bounds, exactly. The last transition is taken however much is left.
   const std::size_t first = FirstOf(at);

@@ -20,8 +20,13 @@ namespace Wordloom::Scripts::detail {
 // as subtracting the weights one by one.
 class MarkovChain {
  public:
-  // Room for a run's guide, in bytes a transition.
-  static constexpr std::size_t kGuideBytes = 16;
+  // Room for a run's guide, in bytes a transition: the most for a chain that stays within
+  // kSmallChainBytes with it, so that fewer draws search past their bucket, and the least
+  // beyond. A walk reads a few places of its chain for every letter, so a chain that no
+  // longer fits the nearest cache walks slower than its searches would cost.
+  static constexpr std::size_t kMostGuideBytes = 32;
+  static constexpr std::size_t kLeastGuideBytes = 8;
+  static constexpr std::size_t kSmallChainBytes = 24 * 1024;
 
   // The builder adds the starting strings, then every state in its order, then calls Finish.
   // `state` is the position of the k-gram a walk goes on from, or -1 where it ends at once (a
@@ -44,6 +49,17 @@ class MarkovChain {
   // Always inline: as a call, the generator state inside `draw` would go through memory.
   template <class Draw>
   [[gnu::always_inline]] Draw Walk(Draw draw, TextBuffer& text) const {
+    // Chains without a wide guide, which is all but those of huge alphabets, walk without
+    // asking at every letter.
+    if (m_anyWide) [[unlikely]] {
+      return WalkWith<true>(draw, text);
+    }
+    return WalkWith<false>(draw, text);
+  }
+
+ private:
+  template <bool AnyWide, class Draw>
+  [[gnu::always_inline]] Draw WalkWith(Draw draw, TextBuffer& text) const {
     const std::size_t start = StartOf(draw());
     text.Clear();
     text.Append(m_startUnits.data() + m_startText[start],
@@ -58,15 +74,15 @@ class MarkovChain {
       std::size_t size = text.Size();
       const std::size_t room = text.Room();
       while (size < room) {
-        const Cursor to = StepOf(words, at, draw());
-        units[size++] = UnitOf(to);
+        const Cursor to = StepOf<AnyWide>(words, at, draw());
+        units[size] = UnitOf(to);
         // One test a letter, of the sign bit, for both ways out: the end of the word, and a
         // state that cannot go on.
         if (Stops(to)) [[unlikely]] {
-          if ((to & kEnd) != 0) --size;
-          text.Resize(size);
+          text.Resize(size + ((to & kEnd) == 0 ? 1 : 0));
           return draw;
         }
+        ++size;
         at = to;
       }
       text.Resize(size);
@@ -74,7 +90,6 @@ class MarkovChain {
     }
   }
 
- private:
   // Where a walk stands, packed in one word so that a walk keeps it in one register: where
   // the current state's run starts (in bytes, bits 0-31), the unit drawn to get there
   // (bits 32-47), the shift that turns a draw into its bucket (bits 48-53) and flags (bits
@@ -109,6 +124,7 @@ class MarkovChain {
     if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
     return SubtractionDraw(m_startWeights, r);
   }
+  template <bool AnyWide>
   static Cursor StepOf(const std::uint64_t* words, Cursor at, std::uint64_t drawn) {
     const unsigned char* const run = reinterpret_cast<const unsigned char*>(words) + OffsetOf(at);
     // -(bucket + 1), that is ~bucket, from the draw's complement: the draw does not wait for
@@ -116,7 +132,7 @@ class MarkovChain {
     // The draw is below 2^53, so its complement is negative and shifts in ones.
     const std::ptrdiff_t back = static_cast<std::ptrdiff_t>(~drawn) >> ShiftOf(at);
     std::size_t place = 0;
-    if ((at & kWide) != 0) [[unlikely]] {
+    if (AnyWide && (at & kWide) != 0) [[unlikely]] {
       std::uint16_t position = 0;
       std::memcpy(&position, run + 2 * back, sizeof position);
       place = 2 * std::size_t{position};
@@ -132,7 +148,11 @@ class MarkovChain {
     }
     return transitions[place + 1];
   }
-  Cursor StepOf(const std::uint64_t* words, Cursor at, double r) const;
+  template <bool AnyWide>
+  Cursor StepOf(const std::uint64_t* words, Cursor at, double r) const {
+    return StepOffGrid(words, at, r);
+  }
+  Cursor StepOffGrid(const std::uint64_t* words, Cursor at, double r) const;
 
   std::vector<float> m_startWeights;
   GuidedBounds m_startBounds;
@@ -148,6 +168,7 @@ class MarkovChain {
   // chain is the difference of its bounds); at the positions of the transitions.
   std::vector<float> m_weights;
   bool m_onGrid = true;
+  bool m_anyWide = false;  // some state's guide has two-byte buckets
 
   // The builder's tables until Finish.
   std::vector<char16_t> m_units;

@@ -7,8 +7,8 @@ namespace Wordloom::Scripts::detail {
 namespace {
 
 constexpr std::uint64_t kSumLimit = std::uint64_t{1} << 62;
-// Up to this many entries a guide has eight buckets an entry.
-constexpr std::size_t kFineLimit = 4096;
+// Up to this many entries (4 KiB of guide) a guide has eight buckets an entry.
+constexpr std::size_t kFineLimit = 128;
 
 }  // namespace
 
@@ -38,8 +38,9 @@ bool GridBounds(std::span<const float> weights, std::span<std::uint64_t> bounds)
 }
 
 GuidedBounds::GuidedBounds(std::vector<std::uint64_t> bounds) : m_bounds(std::move(bounds)) {
-  // About eight buckets an entry, so that a draw seldom lands in a bucket that holds a
-  // boundary, and two an entry for long tables (a bucket takes as much room as an entry).
+  // Eight buckets an entry for a short table, so that a draw seldom lands in a bucket that
+  // holds a boundary; two for longer ones, whose room would cost more than the searches it
+  // saves, since a walk reads this guide once and its chain's guides several times.
   const std::size_t buckets =
       m_bounds.size() <= kFineLimit ? 8 * m_bounds.size() : 2 * m_bounds.size();
   int bits = 1;

@@ -90,7 +90,9 @@ class TextBuffer {
   } else {
     string.append(text);
   }
-  string.resize(text.size());
+  // Cut by erasing to the end, which sets the length at once: resizing asks first whether
+  // the string grows or shrinks, which mispredicts as often as a word is exactly 7 or 15.
+  string.erase(text.size());
   return string;
 }
 
