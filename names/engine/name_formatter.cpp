@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "names/engine/detail/title_case.h"
 
 namespace Wordloom::Scripts {
@@ -196,6 +200,78 @@ void TitleCaseInPlace(const UnitTable& table, std::u16string& text) {
   }
 }
 
+#if defined(__SSE2__)
+// Most names are ASCII, start every word with a letter and hold no capital after it (a chain's
+// lower-case words, a list's capitalised ones). For them the rules only raise a lower-case
+// letter that follows a separator, which eight units at a time find without a branch on the
+// text: the loop of the rules mispredicts at the end of every word, which costs about as much
+// as the rest of a short name. Returns false, changing nothing, for any other text, for text
+// shorter than eight units and for text longer than 32.
+class PlainAscii {
+ public:
+  static bool TitleCase(std::u16string& text) {
+    const std::size_t n = text.size();
+    if (n < kLanes || n > kMost) return false;
+    char16_t* const units = text.data();
+    // Whole blocks of eight from the start, and a last block that ends with the text and may
+    // overlap the one before it; every block is read before any is written.
+    const std::size_t blocks = (n + kLanes - 1) / kLanes;
+    std::size_t at[kMost / kLanes];
+    __m128i raised[kMost / kLanes];
+    int faults = 0;
+    for (std::size_t b = 0; b < blocks; ++b) {
+      at[b] = b + 1 < blocks ? b * kLanes : n - kLanes;
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at[b]));
+      const __m128i before =
+          at[b] == 0 ? _mm_set1_epi16(-1) : _mm_set1_epi16(IsSeparator(units[at[b] - 1]) ? -1 : 0);
+      raised[b] = Block(c, before, faults);
+    }
+    if (faults != 0) return false;
+    for (std::size_t b = 0; b < blocks; ++b) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(units + at[b]), raised[b]);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kLanes = 8;
+  static constexpr std::size_t kMost = 4 * kLanes;
+
+  static bool IsSeparator(char16_t c) {
+    const auto letter = static_cast<char16_t>(c | 0x20);
+    return !(letter >= u'a' && letter <= u'z') && !(c >= u'0' && c <= u'9') && c != kApostrophe;
+  }
+  // The lanes whose unit lies in [first, first + count).
+  static __m128i Within(__m128i c, char16_t first, char16_t count) {
+    const __m128i offset = _mm_sub_epi16(c, _mm_set1_epi16(static_cast<short>(first)));
+    return _mm_cmpeq_epi16(_mm_subs_epu16(offset, _mm_set1_epi16(static_cast<short>(count - 1))),
+                           _mm_setzero_si128());
+  }
+  // The block with its word-starting lower-case letters raised; `before` is all ones when the
+  // unit before the block ends a word. Adds to `faults` where the block is not plain ASCII.
+  static __m128i Block(__m128i c, __m128i before, int& faults) {
+    const __m128i lower = Within(c, u'a', 26);
+    const __m128i upper = Within(c, u'A', 26);
+    const __m128i inWord =
+        _mm_or_si128(Within(c, u'0', 10), _mm_cmpeq_epi16(c, _mm_set1_epi16(kApostrophe)));
+    const __m128i separator =
+        _mm_cmpeq_epi16(_mm_or_si128(_mm_or_si128(lower, upper), inWord), _mm_setzero_si128());
+    const __m128i startsWord =
+        _mm_or_si128(_mm_slli_si128(separator, 2), _mm_srli_si128(before, 14));
+    const __m128i beyondAscii = _mm_cmpeq_epi16(_mm_srli_epi16(c, 7), _mm_setzero_si128());
+    faults |= _mm_movemask_epi8(_mm_andnot_si128(startsWord, upper)) |
+              _mm_movemask_epi8(_mm_and_si128(startsWord, inWord)) |
+              (_mm_movemask_epi8(beyondAscii) ^ 0xFFFF);
+    return _mm_xor_si128(c, _mm_and_si128(_mm_and_si128(startsWord, lower), _mm_set1_epi16(0x20)));
+  }
+};
+#else
+class PlainAscii {
+ public:
+  static bool TitleCase(std::u16string&) { return false; }
+};
+#endif
+
 }  // namespace
 
 namespace detail {
@@ -252,6 +328,7 @@ std::u16string NameFormatter::ToTitleCase(std::u16string_view text) {
 }
 
 std::u16string NameFormatter::ToTitleCase(std::u16string&& text) {
+  if (PlainAscii::TitleCase(text)) return std::move(text);
   if (!UnitTable::HoldsAll(text)) return detail::TitleCaseByIcu(text);
   TitleCaseInPlace(Units(), text);
   return std::move(text);

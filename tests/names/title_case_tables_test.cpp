@@ -63,6 +63,38 @@ TEST(NamesTitleCaseTables, EveryCodeUnitInEveryContextMatchesIcu) {
   EXPECT_EQ(comparison.Differing(), 0) << "of " << comparison.Checked();
 }
 
+// Texts of 8 to 33 units, which the formatter may case eight units at a time: every ASCII unit
+// and a few beyond it, at every position of backgrounds of lower-case, capitalised and mixed
+// words, so that it stands at every lane, before and after a block's edge, first in a word and
+// inside one.
+TEST(NamesTitleCaseTables, EveryAsciiUnitAtEveryPlaceOfLongerTextsMatchesIcu) {
+  const std::u16string_view backgrounds[] = {
+      u"abcdefghijklmnopqrstuvwxyzabcdefg", u"ab cd ef gh ij kl mn op qr st uv w",
+      u"Dark Slate Gray Of The Lost Lions", u"o'brien 3rd 'tis van-der x_y z.q r",
+      u"ABC def GHI jkl MnO pQr sT u V w X"};
+  std::vector<char16_t> units;
+  for (char16_t unit = 0; unit < 0x80; ++unit) units.push_back(unit);
+  for (const char16_t unit :
+       {u'\u00E9', u'\u00C9', u'\u01C6', u'\u1E9E', u'\u0400', char16_t{0xD800}}) {
+    units.push_back(unit);
+  }
+  Comparison comparison;
+  for (const std::u16string_view background : backgrounds) {
+    for (std::size_t length = 8; length <= background.size(); ++length) {
+      const std::u16string_view text = background.substr(0, length);
+      comparison.Check(text);
+      for (std::size_t at = 0; at < length; ++at) {
+        for (const char16_t unit : units) {
+          std::u16string changed(text);
+          changed[at] = unit;
+          comparison.Check(changed);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(comparison.Differing(), 0) << "of " << comparison.Checked();
+}
+
 TEST(NamesTitleCaseTables, EveryListEntryMatchesIcu) {
   Comparison comparison;
   for (const auto& [name, generator] : AllGenerators()) {
