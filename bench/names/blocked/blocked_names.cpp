@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   std::cout << "| generator | format | type | blocked of " << count << " | words |\n"
             << "|---|---|---|---|---|\n";
   for (const auto& entry : wt::GeneratorCatalogue()) {
-    const auto definition = entry.make();
+    const auto& definition = entry.generator;
     for (const auto& run : wt::RunsOf(entry.label, *definition)) {
       const wt::BlockedCount c = wt::CountBlocked(*definition, run, count, seed);
       std::string words;

@@ -27,7 +27,7 @@ constexpr int kNames = 20000;
 constexpr std::uint64_t kSeed = 22;
 
 struct OwnRun {
-  const char* generator;  // a label of GeneratorCatalogue
+  const char* generator;  // a class name, as GeneratorCatalogue labels it
   const char* format;
   const char16_t* type;  // null: none
 };
@@ -36,32 +36,36 @@ struct OwnRun {
 constexpr const char16_t* kAll = u"*";
 
 constexpr OwnRun kOwnRuns[] = {
-    {"simple person", "Forename", u"American"},
-    {"simple person", "Forename", u"French"},
-    {"simple person", "Forename", u"Irish"},
-    {"simple person", "Forename", u"Italian"},
-    {"simple person", "Forename", u"Japanese"},
-    {"simple person", "Forename", u"Spanish"},
-    {"simple person", "Forename", u"Swedish"},
-    {"elf", "*", kAll},
-    {"half-elf", "*", kAll},
-    {"orc", "*", kAll},
-    {"human", "*", kAll},
-    {"half-orc", "*", kAll},
-    {"animal", "Animal", nullptr},
-    {"animal", "Fish", nullptr},
-    {"animal", "Bird", nullptr},
-    {"animal", "Dinosaurus", nullptr},
-    {"colour", "Color", u"Complex"},
-    {"mineral", "*", kAll},
-    {"star wars planet", "*", nullptr},
+    {"SimplePersonNameGenerator", "Forename", u"American"},
+    {"SimplePersonNameGenerator", "Forename", u"French"},
+    {"SimplePersonNameGenerator", "Forename", u"Irish"},
+    {"SimplePersonNameGenerator", "Forename", u"Italian"},
+    {"SimplePersonNameGenerator", "Forename", u"Japanese"},
+    {"SimplePersonNameGenerator", "Forename", u"Spanish"},
+    {"SimplePersonNameGenerator", "Forename", u"Swedish"},
+    {"ElfNameGenerator", "*", kAll},
+    {"HalfElfNameGenerator", "*", kAll},
+    {"OrcNameGenerator", "*", kAll},
+    {"HumanNameGenerator", "*", kAll},
+    {"HalfOrcNameGenerator", "*", kAll},
+    {"AnimalGenerator", "Animal", nullptr},
+    {"AnimalGenerator", "Fish", nullptr},
+    {"AnimalGenerator", "Bird", nullptr},
+    {"AnimalGenerator", "Dinosaurus", nullptr},
+    {"ColorGenerator", "Color", u"Complex"},
+    {"MineralGenerator", "*", kAll},
+    {"StarWarsPlanetNameGenerator", "*", nullptr},
 };
 
 // Real towns, and the worlds of a setting, whose chains may make a blocked word now and then.
 // The constellations of the planet names are fixed by their real names.
 constexpr OwnRun kRealNameRuns[] = {
-    {"city", "*", u"English"}, {"city", "*", u"German"},           {"city", "*", u"Japanese"},
-    {"city", "*", u"Russian"}, {"star trek planet", "*", nullptr}, {"planet", "*", nullptr},
+    {"CityNameGenerator", "*", u"English"},         // "Whitby", "Portland", "Fareham"
+    {"CityNameGenerator", "*", u"German"},          // "Ellwangen", "Furtwangen"
+    {"CityNameGenerator", "*", u"Japanese"},        // "Hitachi", "Hita"
+    {"CityNameGenerator", "*", u"Russian"},         // "Nalchik"
+    {"StarTrekPlanetNameGenerator", "*", nullptr},  // "Janus VI", "Tarsus IV", "Khitomer"
+    {"PlanetNameGenerator", "*", nullptr},          // "Eridanus", "Andromeda"
 };
 // At most one name in 250: the worst runs today, the planet names over the constellations and
 // the Japanese towns, hold about one in 400 and one in 700.
@@ -79,7 +83,7 @@ template <std::size_t N>
 std::vector<NameRun> SelectedRuns(const OwnRun (&table)[N]) {
   std::vector<NameRun> out;
   for (const auto& entry : GeneratorCatalogue()) {
-    const auto definition = entry.make();
+    const auto& definition = entry.generator;
     for (const NameRun& run : RunsOf(entry.label, *definition))
       for (const OwnRun& own : table)
         if (Selected(own, run)) {
@@ -94,7 +98,7 @@ std::vector<NameRun> SelectedRuns(const OwnRun (&table)[N]) {
 BlockedCount Count(const NameRun& run, std::string& message) {
   for (const auto& entry : GeneratorCatalogue()) {
     if (entry.label != run.generator) continue;
-    const auto definition = entry.make();
+    const auto& definition = entry.generator;
     const BlockedCount c = CountBlocked(*definition, run, kNames, kSeed);
     std::string words;
     for (const auto& [word, n] : c.words) words += " " + word + "×" + std::to_string(n);
@@ -142,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, RealNameListsHoldFewBlockedWords,
 TEST(OwnListsHoldNoBlockedWord, EveryRowOfTheTableSelectsARun) {
   std::vector<NameRun> all;
   for (const auto& entry : GeneratorCatalogue()) {
-    const auto definition = entry.make();
+    const auto& definition = entry.generator;
     for (const NameRun& run : RunsOf(entry.label, *definition)) all.push_back(run);
   }
   const auto check = [&](const OwnRun& own) {

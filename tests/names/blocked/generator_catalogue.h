@@ -10,82 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "names/corpora/city/city_name_generator.h"
-#include "names/corpora/fantasy/centaur_name_generator.h"
-#include "names/corpora/fantasy/dragonborn_name_generator.h"
-#include "names/corpora/fantasy/dungeon_name_generator.h"
-#include "names/corpora/fantasy/dwarf_norse_name_generator.h"
-#include "names/corpora/fantasy/dwarf_vorlenth_name_generator.h"
-#include "names/corpora/fantasy/gnome_name_generator.h"
-#include "names/corpora/fantasy/goblin_name_generator.h"
-#include "names/corpora/fantasy/halfling_name_generator.h"
-#include "names/corpora/fantasy/hobbit_name_generator.h"
-#include "names/corpora/fantasy/tribe_name_generator.h"
-#include "names/corpora/fantasy/troll_name_generator.h"
-#include "names/corpora/folk/elf_name_generator.h"
-#include "names/corpora/folk/half_elf_name_generator.h"
-#include "names/corpora/folk/half_orc_name_generator.h"
-#include "names/corpora/folk/human_name_generator.h"
-#include "names/corpora/folk/orc_name_generator.h"
-#include "names/corpora/person/complex_person_name_generator.h"
-#include "names/corpora/person/simple_person_name_generator.h"
-#include "names/corpora/things/animal_generator.h"
-#include "names/corpora/things/color_generator.h"
-#include "names/corpora/things/mineral_generator.h"
-#include "names/corpora/things/planet_name_generator.h"
-#include "names/corpora/things/star_trek_planet_name_generator.h"
-#include "names/corpora/things/star_wars_planet_name_generator.h"
 #include "names/engine/definition.h"
 #include "names/engine/name_filter.h"
 #include "names/engine/name_formatter.h"
 #include "names/engine/random.h"
 #include "names/engine/text.h"
+#include "tests/names/all_generators.h"
 
 namespace Wordloom::Scripts::Testing {
 
+// Every generator class, named as its class.
 struct CatalogueEntry {
   std::string label;
-  std::function<std::unique_ptr<Definition>()> make;
+  std::shared_ptr<const Definition> generator;
 };
 
-template <class G>
-CatalogueEntry Entry(std::string label) {
-  return CatalogueEntry{std::move(label), [] { return std::make_unique<G>(); }};
-}
-
 inline std::vector<CatalogueEntry> GeneratorCatalogue() {
-  namespace fn = FantasyNameGenerators;
-  namespace fg = FantasyGeneralGenerators;
-  namespace mn = ModernNameGenerators;
-  namespace cg = ComonGenerators;
-  namespace pg = PlanetGenerators;
-  return {
-      Entry<mn::SimplePersonNameGenerator>("simple person"),
-      Entry<mn::ComplexPersonNameGenerator>("complex person"),
-      Entry<fn::ElfNameGenerator>("elf"),
-      Entry<fn::HalfElfNameGenerator>("half-elf"),
-      Entry<fn::OrcNameGenerator>("orc"),
-      Entry<fn::HumanNameGenerator>("human"),
-      Entry<fn::HalfOrcNameGenerator>("half-orc"),
-      Entry<fn::DragonbornNameGenerator>("dragonborn"),
-      Entry<fn::DwarfNorseNameGenerator>("dwarf norse"),
-      Entry<fn::DwarfVorlenthNameGenerator>("dwarf vorlenth"),
-      Entry<fn::GnomeNameGenerator>("gnome"),
-      Entry<fn::GoblinNameGenerator>("goblin"),
-      Entry<fn::HalflingNameGenerator>("halfling"),
-      Entry<fn::HobbitNameGenerator>("hobbit"),
-      Entry<fn::TrollNameGenerator>("troll"),
-      Entry<fn::CentaurNameGenerator>("centaur"),
-      Entry<fg::TribeNameGenerator>("tribe"),
-      Entry<fg::DungeonNameGenerator>("dungeon"),
-      Entry<CityNameGenerators::CityNameGenerator>("city"),
-      Entry<cg::AnimalGenerator>("animal"),
-      Entry<cg::ColorGenerator>("colour"),
-      Entry<cg::MineralGenerator>("mineral"),
-      Entry<pg::PlanetNameGenerator>("planet"),
-      Entry<pg::StarTrekPlanetNameGenerator>("star trek planet"),
-      Entry<pg::StarWarsPlanetNameGenerator>("star wars planet"),
-  };
+  std::vector<CatalogueEntry> out;
+  for (auto& [name, generator] : AllGenerators()) out.push_back({name, std::move(generator)});
+  return out;
 }
 
 // One run: a generator's format, with one of its type strings or none.
