@@ -155,7 +155,10 @@ void MarkovChain::Finish(char16_t end) {
 MarkovChain::Cursor MarkovChain::StepOffGrid(const std::uint64_t* words, Cursor at,
                                              double r) const {
   std::uint64_t drawn = 0;
-  if (m_onGrid && detail::OnGrid(r, drawn)) return StepOf<true>(words, at, drawn);
+  if (m_onGrid && detail::OnGrid(r, drawn)) {
+    int next = 0;
+    return StepOf<true>(words, at, ShiftOf(at), drawn, next);
+  }
   // The subtraction as defined, over the run's weights: an on-grid chain's weights are the
   // differences of its bounds, exactly. The last transition is taken however much is left.
   const std::size_t first = FirstOf(at);

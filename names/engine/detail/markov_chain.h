@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -67,6 +68,7 @@ class MarkovChain {
     const std::uint64_t* const words = m_words.data();
     Cursor at = m_startCursor[start];
     if (Stops(at)) return draw;
+    int shift = ShiftOf(at);
     // The loop within the room calls nothing, so that the generator's state, the cursor and
     // the end of the text can all stay in registers.
     for (;;) {
@@ -74,7 +76,8 @@ class MarkovChain {
       std::size_t size = text.Size();
       const std::size_t room = text.Room();
       while (size < room) {
-        const Cursor to = StepOf<AnyWide>(words, at, draw());
+        int next = 0;
+        const Cursor to = StepOf<AnyWide>(words, at, shift, draw(), next);
         units[size] = UnitOf(to);
         // One test a letter, of the sign bit, for both ways out: the end of the word, and a
         // state that cannot go on.
@@ -84,6 +87,7 @@ class MarkovChain {
         }
         ++size;
         at = to;
+        shift = next;
       }
       text.Resize(size);
       text.Grow(1);
@@ -106,6 +110,27 @@ class MarkovChain {
   static constexpr std::size_t OffsetOf(Cursor at) { return static_cast<std::uint32_t>(at); }
   static constexpr char16_t UnitOf(Cursor at) { return static_cast<char16_t>(at >> 32); }
   static constexpr int ShiftOf(Cursor at) { return static_cast<int>(at >> 48) & 63; }
+  // ShiftOf the target of transition `place` of `run`, read as a byte of its own: that read
+  // runs beside the target's, where shifting the target would wait for it, and the next step's
+  // bucket waits for the shift, so a letter's step is one operation shorter. Bits 54-60 of a
+  // cursor are clear, so the byte is the shift. The compiler would first compute the address
+  // that the two reads share, which costs the operation again: hence the instruction itself
+  // where it can.
+  static int ShiftIn(const unsigned char* run, std::size_t place) {
+    static_assert(std::endian::native == std::endian::little ||
+                  std::endian::native == std::endian::big);
+    constexpr std::size_t kByte =
+        sizeof(std::uint64_t) + (std::endian::native == std::endian::little ? 6 : 1);
+#if defined(__GNUC__) && defined(__x86_64__)
+    unsigned shift = 0;
+    asm("movzbl %c3(%1,%2,8), %0"
+        : "=r"(shift)
+        : "r"(run), "r"(place), "i"(kByte), "m"(*(run + sizeof(std::uint64_t) * place + kByte)));
+    return static_cast<int>(shift);
+#else
+    return run[sizeof(std::uint64_t) * place + kByte];
+#endif
+  }
 
   // A transition takes two words: its bound, the running sum of its run's weights in steps of
   // 2^-53 (the run's last kLastBound, so that every search and every count of the run stops
@@ -116,21 +141,28 @@ class MarkovChain {
   // reads is then found from one base and the cursor, and a one-byte bucket is already the
   // bound's place in words.
   static constexpr std::size_t kTransitionBytes = 2 * sizeof(std::uint64_t);
-  static constexpr std::size_t FirstOf(Cursor at) { return OffsetOf(at) / kTransitionBytes; }
+  static constexpr std::size_t FirstOf(Cursor at) {
+    return OffsetOf(at) / kTransitionBytes;
+  }
 
-  std::size_t StartOf(std::uint64_t steps) const { return m_startBounds.Find(steps); }
+  std::size_t StartOf(std::uint64_t steps) const {
+    return m_startBounds.Find(steps);
+  }
   std::size_t StartOf(double r) const {
     std::uint64_t steps = 0;
     if (m_onGrid && detail::OnGrid(r, steps)) return StartOf(steps);
     return SubtractionDraw(m_startWeights, r);
   }
+  // The cursor that `drawn` leads to from `at`, whose shift is `shift`; `next` gets the
+  // shift of the cursor returned.
   template <bool AnyWide>
-  static Cursor StepOf(const std::uint64_t* words, Cursor at, std::uint64_t drawn) {
+  static Cursor StepOf(const std::uint64_t* words, Cursor at, int shift, std::uint64_t drawn,
+                       int& next) {
     const unsigned char* const run = reinterpret_cast<const unsigned char*>(words) + OffsetOf(at);
     // -(bucket + 1), that is ~bucket, from the draw's complement: the draw does not wait for
     // the cursor, so only the shift lies between one step's cursor and the next one's reads.
     // The draw is below 2^53, so its complement is negative and shifts in ones.
-    const std::ptrdiff_t back = static_cast<std::ptrdiff_t>(~drawn) >> ShiftOf(at);
+    const std::ptrdiff_t back = static_cast<std::ptrdiff_t>(~drawn) >> shift;
     std::size_t place = 0;
     if (AnyWide && (at & kWide) != 0) [[unlikely]] {
       std::uint16_t position = 0;
@@ -146,11 +178,14 @@ class MarkovChain {
       do place += 2;
       while (transitions[place] < drawn);
     }
+    next = ShiftIn(run, place);
     return transitions[place + 1];
   }
   template <bool AnyWide>
-  Cursor StepOf(const std::uint64_t* words, Cursor at, double r) const {
-    return StepOffGrid(words, at, r);
+  Cursor StepOf(const std::uint64_t* words, Cursor at, int, double r, int& next) const {
+    const Cursor to = StepOffGrid(words, at, r);
+    next = ShiftOf(to);
+    return to;
   }
   Cursor StepOffGrid(const std::uint64_t* words, Cursor at, double r) const;
 
