@@ -443,6 +443,25 @@ void OtherCopyBuys(engine::PreferenceStore& store, const std::string& ownershipK
   together.Commit();
 }
 
+// Two copies of the game's store on one file: this copy's, read through an
+// interleaving store so the other copy can act at a chosen read, and the
+// other copy's. This copy has a player who has chosen a flag and `gems`.
+struct TwoCopies {
+  explicit TwoCopies(int gems)
+      : mine(engine::OpenSqlitePreferenceStore(folder.path() / "prefs.sqlite")),
+        theirs(engine::OpenSqlitePreferenceStore(folder.path() / "prefs.sqlite")) {
+    mine->SetString("Playername", "Ada");
+    mine->SetInt("FlagChosen", 1);
+    mine->SetInt("TotalGames", 3);
+    mine->SetInt("Gems", gems);
+    interleaving = std::make_shared<InterleavingStore>(mine);
+  }
+  TempFolder folder;
+  std::shared_ptr<engine::PreferenceStore> mine;
+  std::shared_ptr<engine::PreferenceStore> theirs;
+  std::shared_ptr<InterleavingStore> interleaving;
+};
+
 }  // namespace
 
 TEST(TwoCopiesOnOneStore, NeitherChargesTwiceNorSellsTwoForOnePriceAndNoRewardIsLost) {
@@ -496,24 +515,16 @@ TEST(TwoCopiesOnOneStore, NeitherChargesTwiceNorSellsTwoForOnePriceAndNoRewardIs
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder folder;
-    const auto file = folder.path() / "prefs.sqlite";
-    std::shared_ptr<engine::PreferenceStore> mine = engine::OpenSqlitePreferenceStore(file);
-    std::shared_ptr<engine::PreferenceStore> theirs = engine::OpenSqlitePreferenceStore(file);
-    mine->SetString("Playername", "Ada");
-    mine->SetInt("FlagChosen", 1);
-    mine->SetInt("TotalGames", 3);
-    mine->SetInt("Gems", c.gems);
-    auto interleaving = std::make_shared<InterleavingStore>(mine);
+    TwoCopies copies(c.gems);
     {
-      App app(interleaving);
+      App app(copies.interleaving);
       app.OpenGame();
-      interleaving->AtNextReadOf("Gems", [&] { c.other(*theirs); });
+      copies.interleaving->AtNextReadOf("Gems", [&] { c.other(*copies.theirs); });
       c.mine();
-      interleaving->Join();
+      copies.interleaving->Join();
     }
-    EXPECT_EQ(theirs->GetInt("Gems"), c.gemsAfter);
-    for (const auto& [key, value] : c.stored) EXPECT_EQ(theirs->GetInt(key), value) << key;
+    EXPECT_EQ(copies.theirs->GetInt("Gems"), c.gemsAfter);
+    for (const auto& [key, value] : c.stored) EXPECT_EQ(copies.theirs->GetInt(key), value) << key;
   }
 }
 
@@ -559,20 +570,12 @@ TEST(TwoCopiesOnOneStore, TheCopyThatLosesARaceShowsTheStoreAndActsOnIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder folder;
-    const auto file = folder.path() / "prefs.sqlite";
-    std::shared_ptr<engine::PreferenceStore> mine = engine::OpenSqlitePreferenceStore(file);
-    std::shared_ptr<engine::PreferenceStore> theirs = engine::OpenSqlitePreferenceStore(file);
-    mine->SetString("Playername", "Ada");
-    mine->SetInt("FlagChosen", 1);
-    mine->SetInt("TotalGames", 3);
-    mine->SetInt("Gems", c.gems);
-    auto interleaving = std::make_shared<InterleavingStore>(mine);
-    App app(interleaving);
+    TwoCopies copies(c.gems);
+    App app(copies.interleaving);
     app.OpenGame();
-    interleaving->AtNextReadOf("Gems", [&] { c.other(*theirs); });
+    copies.interleaving->AtNextReadOf("Gems", [&] { c.other(*copies.theirs); });
     c.press(app);
-    interleaving->Join();
+    copies.interleaving->Join();
     app.Step();
     c.expect(app);
   }
